@@ -1,0 +1,43 @@
+// Reading climate files (".met") into the model, with the solar geometry that turns the
+// horizontal irradiance of the file into beam irradiance at normal incidence and onto
+// the building's surfaces.
+#pragma once
+
+#include <string>
+
+#include "core/model.h"
+
+namespace kelo {
+
+struct KlimaResult {
+    bool ok = false;
+    std::string error;  // names the file; empty when ok
+};
+
+// Reads `folder`/`datei` into Wetter, phi, dL, the month lengths and the roof table, then
+// runs Monatswerte_berechnen. A missing or unreadable file, or one with fewer than 8766
+// lines, leaves the model's climate exactly as it was and returns the reason.
+KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& datei);
+
+// Monthly mean outdoor temperature and the monthly irradiation of the four facades.
+void Monatswerte_berechnen(Model& m);
+
+// 1 / cos(zenith angle) at clock time `Stunde` (hours with fraction) of day `Tag`, or 0 when
+// the sun stands too low.
+float Zenitfaktor(float phi, int Tag, float dL, float Stunde);
+
+// Incidence factor (0..1) of beam irradiance on a surface of azimuth `Azimut` (before the
+// building orientation is added) and slope `Neigung`, at the full clock hour `Stunde`.
+float Einstrahlfaktor(float phi, int16_t orient, int Tag, float dL, int Stunde, float Azimut,
+                      float Neigung);
+
+// Arc cosine for -1 < x < 1.
+double arccos(float x);
+
+// Fills Dach(0..2) with the roof cases and their factors.
+void Dach_fuellen(Model& m);
+
+// Pads or cuts a UTF-8 text to exactly n characters.
+std::string fixedText(const std::string& s, size_t n);
+
+}  // namespace kelo

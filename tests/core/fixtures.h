@@ -1,0 +1,64 @@
+// Small climate files written for tests: a header and 8760 records from a callback.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/textfile.h"
+
+namespace kelo::test {
+
+// A fresh folder below the test temp dir.
+inline std::string tempFolder(const std::string& name) {
+    std::string dir = ::testing::TempDir() + "kelo_" + name;
+    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
+    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot create " << dir;
+    return dir;
+}
+
+// One record line: the four fields right-aligned in five characters each.
+inline std::string record(int day, const std::string& ta, const std::string& g,
+                          const std::string& d) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%5d%5s%5s%5s", day, ta.c_str(), g.c_str(), d.c_str());
+    return buf;
+}
+
+inline std::string num(double v, int decimals) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+struct Hour {
+    double ta, g, d;
+};
+
+// Writes a climate file whose record r (1-based, as in the file) holds hourOfRecord(r).
+inline std::string writeClimate(const std::string& folder, const std::string& name,
+                                double lat, double lonWest, double zoneWest,
+                                const std::function<Hour(int)>& hourOfRecord,
+                                int records = 8760) {
+    std::vector<std::string> lines = {
+        "Teststation (Testland)",
+        "Breitengrad:  " + num(lat, 4),
+        "Längengrad:   " + num(lonWest, 4),
+        "Zeitzone:     " + num(zoneWest, 0),
+        "",
+        "   dy   Ta G_Gh G_Dh"};
+    for (int r = 1; r <= records; ++r) {
+        Hour h = hourOfRecord(r);
+        lines.push_back(record((r - 1) / 24 + 1, num(h.ta, 1), num(h.g, 0), num(h.d, 1)));
+    }
+    std::string err;
+    std::string path = joinPath(folder, name);
+    if (!writeTextFileAtomic(path, lines, err)) ADD_FAILURE() << err;
+    return path;
+}
+
+}  // namespace kelo::test

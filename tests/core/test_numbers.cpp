@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+#include "core/textfile.h"
+
+using namespace kelo;
+
+TEST(Numbers, RoundHalfEven) {
+    struct { double in; int out; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-0.6, -1}};
+    for (auto c : cases) EXPECT_EQ(roundHalfEven32(c.in), c.out) << c.in;
+    EXPECT_EQ(roundHalfEven16(1e9), 32767);
+    EXPECT_EQ(roundHalfEven16(-1e9), -32768);
+}
+
+TEST(Numbers, FormatPattern) {
+    struct { double v; const char* pat; char sep; const char* out; } cases[] = {
+        {10.0f, "#0.0", '.', "10.0"},
+        {160.0f, "#0.0", ',', "160,0"},
+        {22.88f, "0.0", '.', "22.9"},
+        {0.25, "0.0", '.', "0.3"},       // halves away from zero
+        {-0.25, "0.0", '.', "-0.3"},
+        {0.125, "0.00", '.', "0.13"},
+        {1.42f, "0.00", '.', "1.42"},
+        {0.58f, "0.00", '.', "0.58"},
+        {0.0, "#0.0", '.', "0.0"},
+        {0.04, "##0.0", '.', "0.0"},
+        {-0.04, "0.0", '.', "0.0"},      // no minus sign on a zero result
+        {1234.5, "####0", '.', "1235"},
+        {2.5, "##0", '.', "3"},
+        {99.96, "#0.0", '.', "100.0"},
+        {0.5, "#0.0", '.', "0.5"},
+        {5.0, "0", '.', "5"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(formatPattern(c.v, c.pat, c.sep), c.out) << c.v << " " << c.pat;
+    // A single whose binary value lies just below a half still rounds as its decimal form.
+    EXPECT_EQ(formatSingle(0.45f, "0.0"), "0.5");
+    EXPECT_EQ(formatSingle(2.675f, "0.00"), "2.68");
+}
+
+TEST(Numbers, DataNumberForm) {
+    struct { double v; const char* out; } cases[] = {
+        {0.5, " .5"}, {-1.25, "-1.25"}, {12, " 12"}, {0, " 0"}, {-0.5, "-.5"},
+        {0.2f, " .2"}, {1.42f, " 1.42"}, {10.0f, " 10"}, {5.2f, " 5.2"},
+        {0.0001, " .0001"}, {123456.7, " 123456.7"}, {1.0 / 3.0, " .3333333"},
+        {12345678.0, " 1.234568E+07"}, {0.00001, " 1E-05"}, {-49.75f, "-49.75"},
+    };
+    for (auto c : cases) EXPECT_EQ(dataNumber(c.v), c.out) << c.v;
+    EXPECT_EQ(dataNumber(int16_t(3)), " 3");
+    EXPECT_EQ(dataNumber(int16_t(-3)), "-3");
+}
+
+TEST(Numbers, LenientReader) {
+    struct { const char* in; double out; size_t used; } cases[] = {
+        {"  123.4", 123.4, 7}, {"  123.", 123.0, 6}, {" .5", 0.5, 3}, {"-0.4", -0.4, 4},
+        {"abc", 0.0, 0}, {"", 0.0, 0}, {"12,5", 12.0, 2}, {" 1E-05", 1e-5, 6},
+        {"7e", 7.0, 1}, {"\t-3 4", -3.0, 3}, {"+2", 2.0, 2}, {"-", 0.0, 0}, {".", 0.0, 0},
+        {" 49.751234", 49.751234, 10},
+    };
+    for (auto c : cases) {
+        size_t used = 99;
+        EXPECT_DOUBLE_EQ(readNumber(c.in, &used), c.out) << c.in;
+        EXPECT_EQ(used, c.used) << c.in;
+    }
+}
+
+TEST(TextFile, Cp1252RoundTrip) {
+    std::string utf8 = "Längengrad: würzburg ß € Ä ÖÜ";
+    std::string cp = utf8ToCp1252(utf8);
+    EXPECT_EQ(cp.size(), std::string("Längengrad: würzburg ß € Ä ÖÜ").size() - 8);
+    EXPECT_EQ(static_cast<unsigned char>(cp[1]), 0xE4);  // ä
+    EXPECT_EQ(cp1252ToUtf8(cp), utf8);
+}
+
+TEST(TextFile, UnmappableBecomesQuestionMark) {
+    EXPECT_EQ(utf8ToCp1252("a\xE2\x88\x9E" "b"), "a?b");  // infinity sign
+}
+
+TEST(TextFile, SplitLinesAllEndings) {
+    auto l = splitLines("a\r\nb\nc\rd");
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0], "a");
+    EXPECT_EQ(l[3], "d");
+    EXPECT_EQ(splitLines("a\r\n\r\n").size(), 2u);
+    EXPECT_TRUE(splitLines("").empty());
+}
+
+TEST(TextFile, AtomicWriteKeepsOldFileOnFailure) {
+    std::string dir = ::testing::TempDir() + "kelo_atomic";
+    std::string cmd = "mkdir -p " + dir;
+    ASSERT_EQ(system(cmd.c_str()), 0);
+    std::string path = dir + "/x.txt";
+    std::string err;
+    ASSERT_TRUE(writeTextFileAtomic(path, {"eins", "zwei ä"}, err)) << err;
+    std::string bytes;
+    ASSERT_TRUE(readBytes(path, bytes));
+    EXPECT_EQ(bytes, std::string("eins\r\nzwei \xE4\r\n"));
+    // A target inside a folder that does not exist fails and reports it.
+    EXPECT_FALSE(writeTextFileAtomic(dir + "/missing/y.txt", {"a"}, err));
+    EXPECT_FALSE(err.empty());
+    auto tf = readTextFile(path);
+    ASSERT_TRUE(tf.ok);
+    EXPECT_EQ(tf.lines[1], "zwei ä");
+    EXPECT_FALSE(readTextFile(dir + "/nothing").ok);
+}
