@@ -162,6 +162,8 @@ struct Model {
     int16_t laden = 0, geaendert = 0, gestartet = 0, Datei_offen = 0, MonatAuswahl = 0;
     int16_t Standarddrucker = 0;
     std::string Sprache;
+    // Decimal sign of the user's locale, for numbers on screen, in the report and the printout.
+    char Dezimalzeichen = '.';
     std::string Projektdatei;
     std::string Programmpfad;
     std::string Startverzeichnis;
