@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/solar.h"
 #include "core/textfile.h"
 
 namespace kelo {
@@ -48,22 +49,34 @@ float Zenitfaktor(float phi, int Tag, float dL, float Stunde) {
     return 0.0f;
 }
 
-float Einstrahlfaktor(float phi, int16_t orient, int Tag, float dL, int Stunde, float Azimut,
-                      float Neigung) {
+SunPosition sunPosition(int Tag, float dL, int Stunde) {
     SunDay s = sunDay(Tag);
     float solar = sng(Stunde + (s.E - 4.0 * dL) / 60.0);
     float omega = sng((15.0 * solar - 180.0) * kRad);
+    return {std::sin(s.delta), std::cos(s.delta), std::sin(omega), std::cos(omega)};
+}
+
+SurfaceAngles surfaceAngles(float phi, int16_t orient, float Azimut, float Neigung) {
     float gamma = sng((orient + static_cast<double>(Azimut)) * kRad);
     float beta = sng(Neigung * kRad);
-    double sd = std::sin(s.delta), cd = std::cos(s.delta);
-    double sp = std::sin(phi), cp = std::cos(phi);
-    double sb = std::sin(beta), cb = std::cos(beta);
-    double sg = std::sin(gamma), cg = std::cos(gamma);
-    double so = std::sin(omega), co = std::cos(omega);
+    return {std::sin(phi), std::cos(phi), std::sin(beta), std::cos(beta), std::sin(gamma),
+            std::cos(gamma)};
+}
+
+float incidence(const SunPosition& p, const SurfaceAngles& a) {
+    const double sd = p.sd, cd = p.cd, so = p.so, co = p.co;
+    const double sp = a.sp, cp = a.cp, sb = a.sb, cb = a.cb, sg = a.sg, cg = a.cg;
     float ct = sng(sd * sp * cb - cp * sd * sb * cg + cp * cd * cb * co + sp * cd * sb * cg * co +
                    sb * cd * sg * so);
     if (ct < 0) ct = 0;
+    // In the dark the factor is exactly 0 and the power need not be taken.
+    if (ct == 0) return 0.0f;
     return sng(ct * (1.0 - std::pow(1.0 - ct, 2.5)));
+}
+
+float Einstrahlfaktor(float phi, int16_t orient, int Tag, float dL, int Stunde, float Azimut,
+                      float Neigung) {
+    return incidence(sunPosition(Tag, dL, Stunde), surfaceAngles(phi, orient, Azimut, Neigung));
 }
 
 std::string fixedText(const std::string& s, size_t n) {
@@ -164,8 +177,11 @@ KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& 
     return res;
 }
 
-void Monatswerte_berechnen(Model& m) {
-    static const float az[4] = {180.0f, 0.0f, -90.0f, 90.0f};  // north, south, east, west
+namespace {
+// `factor(k, n, h)` gives the incidence factor of facade k (north, south, east, west) at
+// hour h of day n.
+template <typename Factor>
+void monatswerte(Model& m, Factor factor) {
     int n = 0;
     for (int mon = 1; mon <= 12; ++mon) {
         Monatswerte& mw = m.Monate(mon);
@@ -179,8 +195,7 @@ void Monatswerte_berechnen(Model& m) {
                 tsum = sng(tsum + static_cast<double>(w.Ta) / tage / 24.0);
                 const double Id = w.I_dir, Idf = w.I_diff;
                 for (int k = 0; k < 4; ++k) {
-                    float S = sng(Id * Einstrahlfaktor(m.phi, m.orient, n, m.dL, h, az[k], 90.0f) +
-                                  0.5 * Idf + 0.125 * (Idf + Id));
+                    float S = sng(Id * factor(k, n, h) + 0.5 * Idf + 0.125 * (Idf + Id));
                     if (S > 0 && S < 1370) fsum[k] = sng(fsum[k] + static_cast<double>(S));
                 }
             }
@@ -191,6 +206,19 @@ void Monatswerte_berechnen(Model& m) {
         mw.Hsol_o = roundHalfEven16(std::floor(fsum[2] * 3.6 / 1000.0));
         mw.Hsol_w = roundHalfEven16(std::floor(fsum[3] * 3.6 / 1000.0));
     }
+}
+}  // namespace
+
+void Monatswerte_berechnen(Model& m) {
+    const auto& fac = solarCache(m).facades(m.phi, m.dL, m.orient);
+    monatswerte(m, [&fac](int k, int n, int h) { return fac[k][hourIndex(n, h)]; });
+}
+
+void Monatswerte_berechnen_referenz(Model& m) {
+    static const float az[4] = {180.0f, 0.0f, -90.0f, 90.0f};
+    monatswerte(m, [&m](int k, int n, int h) {
+        return Einstrahlfaktor(m.phi, m.orient, n, m.dL, h, az[k], 90.0f);
+    });
 }
 
 }  // namespace kelo

@@ -21,6 +21,8 @@ KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& 
 
 // Monthly mean outdoor temperature and the monthly irradiation of the four facades.
 void Monatswerte_berechnen(Model& m);
+// The same with every incidence factor computed on the spot; the reference for the tables.
+void Monatswerte_berechnen_referenz(Model& m);
 
 // 1 / cos(zenith angle) at clock time `Stunde` (hours with fraction) of day `Tag`, or 0 when
 // the sun stands too low.
@@ -30,6 +32,18 @@ float Zenitfaktor(float phi, int Tag, float dL, float Stunde);
 // building orientation is added) and slope `Neigung`, at the full clock hour `Stunde`.
 float Einstrahlfaktor(float phi, int16_t orient, int Tag, float dL, int Stunde, float Azimut,
                       float Neigung);
+
+// The parts of Einstrahlfaktor, so that tables of it can be built from shared sines and cosines
+// with exactly the same arithmetic.
+struct SunPosition {
+    double sd, cd, so, co;  // sin/cos of declination and of hour angle
+};
+struct SurfaceAngles {
+    double sp, cp, sb, cb, sg, cg;  // sin/cos of latitude, slope and surface azimuth
+};
+SunPosition sunPosition(int Tag, float dL, int Stunde);
+SurfaceAngles surfaceAngles(float phi, int16_t orient, float Azimut, float Neigung);
+float incidence(const SunPosition& p, const SurfaceAngles& a);
 
 // Arc cosine for -1 < x < 1.
 double arccos(float x);

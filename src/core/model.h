@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace kelo {
+
+class SolarCache;
 
 struct Monatswerte {
     std::string Name;
@@ -167,6 +170,10 @@ struct Model {
     std::string Projektdatei;
     std::string Programmpfad;
     std::string Startverzeichnis;
+
+    // Incidence factors of the sun kept between recalculations (see solar.h). Copies of a
+    // model may share it: its entries are keyed by the values they were computed from.
+    std::shared_ptr<SolarCache> solar;
 
     // --- Message texts of the language of the run ---
     std::string Text_geaendert, Titel_speichern, Text_vorhanden, Text_Klima_default,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/balance.h"
 #include "core/numbers.h"
 
 namespace kelo {
@@ -141,8 +142,11 @@ void Berechnen(Model& m, RecalcView* view) {
         view->showWindowLabels(win);
     }
     if (m.laden != 0) return;
-    // Balance and simulation follow.
+    Monatsbilanz_berechnen(m, view);
+    KeyFigures keys;
+    Stundenwerte_berechnen(m, view ? &keys : nullptr);
     if (view) {
+        view->showKeyFigures(keys);
         view->energRefresh();
         view->refreshViews();
     }
