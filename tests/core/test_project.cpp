@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "core/project.h"
+#include "core/textfile.h"
+#include "fixtures.h"
+
+using namespace kelo;
+
+namespace {
+Model newProject() {
+    Model m;
+    Standardwerte(m);
+    return m;
+}
+
+// The file of a new project, line by line as the program writes it.
+const std::vector<std::string> kNeuesProjekt = {
+    "KELOmira Version 3.2", " 10", " 10", " 5.2", " 2", " 0", " 0", " 0", " 25", " 20", " 27",
+    " 1", " 1", " 1", " 1", " 3", " 3", " 3", " 3", " .2", " .2", " .2", " .2", " .2", " .2",
+    " 0", " 1.5", " 0", " 0", " .5", " 1", " 5", " 40", " 5", " 5", " .2", " .2", " .2", " .2",
+    " .2", " .2", " .2", " .2", " 1.4", " 1.4", " 1.4", " 1.4", " 1.5", " 1.5", " 1.5", " 1.5",
+    " .58", " .58", " .58", " .58", "trier.met", " 1", " 1", " 0", "2", " 2", "0", " 2.5", " 2",
+    " 1", " 1", " 1", " .6", " .1"};
+
+// Changes every input to a value other than its new-project value.
+void changeEverything(Model& m) {
+    m.l = 12.3f, m.b = 7.7f, m.h = 8.1f, m.ag = 3, m.n_mech = 0.45f, m.eta_WRG = 0.8f;
+    m.orient = -15, m.qi = 12.5f, m.Ti = 21.5f, m.T_ueber = 26;
+    m.aw_n = 0, m.aw_w = 1, m.aw_s = 0, m.aw_o = 1;
+    m.typ_n = 0, m.typ_s = 7, m.typ_o = 5, m.typ_w = 1;
+    m.U_wand_n = 0.11f, m.U_wand_s = 1.5f, m.U_wand_o = 0.01f, m.U_wand_w = 0.35f;
+    m.U_dach = 0.14f, m.U_boden = 0, m.A_tuer = 2.5f, m.U_tuer = 0.8f, m.ogd = 2, m.ugd = 4;
+    m.alpha = 0.93f, m.nicht_hinterlueftet = 0;
+    m.fn = 0, m.fs = 100, m.fo = 17, m.fw = 33;
+    m.versch_n = 0, m.versch_s = 1, m.versch_o = 0.35f, m.versch_w = 0.5f;
+    m.ra_n = 0.1f, m.ra_s = 0.25f, m.ra_o = 0.3f, m.ra_w = 0.99f;
+    m.Ug_n = 0.5f, m.Ug_s = 6, m.Ug_o = 2.8f, m.Ug_w = 1.1f;
+    m.Uf_n = 0.7f, m.Uf_s = 0, m.Uf_o = 3.1f, m.Uf_w = 1.9f;
+    m.g_n = 0.5f, m.g_s = 0.01f, m.g_o = 0.75f, m.g_w = 0.62f;
+    m.Klimadatei = "münchen.met";
+    m.Innenwandart = 0, m.Aussenwandart = 2, m.Check_Dachgeschoss = 1, m.Option_Dachfirst1 = true;
+    m.hd = 3.7f, m.gleicheFenster = false, m.Klimaeffizienz = 4.2f, m.Klimawahl = 1;
+    m.Anlage = 9, m.Uebergabe = 2, m.Energietraeger = 4, m.n_inf = 1.25f, m.dU_WB = 0.05f;
+}
+
+bool sameInputs(const Model& a, const Model& b) { return projektZeilen(a) == projektZeilen(b); }
+}  // namespace
+
+TEST(ProjectFile, NewProjectLines) {
+    Model m = newProject();
+    m.hd = 0;  // at start-up the attic cascade sets the roof height to 0
+    auto lines = projektZeilen(m);
+    auto expected = kNeuesProjekt;
+    expected[60] = " 0";
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines.size(), 69u);
+}
+
+TEST(ProjectFile, ByteExactRoundTrip) {
+    auto dir = test::tempFolder("project");
+    for (bool changed : {false, true}) {
+        Model m = newProject();
+        if (changed) changeEverything(m);
+        const std::string path = dir + "/haus.kmo";
+        std::string err;
+        ASSERT_TRUE(projektSchreiben(m, path, err)) << err;
+        std::string bytes;
+        ASSERT_TRUE(readBytes(path, bytes));
+        if (!changed) {
+            std::string expected;
+            for (const auto& l : kNeuesProjekt) expected += l + "\r\n";
+            EXPECT_EQ(bytes, expected);
+        } else {
+            EXPECT_NE(bytes.find("m\xFCnchen.met\r\n"), std::string::npos);  // cp1252 on disk
+        }
+        Model r = newProject();
+        auto res = projektDateiLesen(path, r);
+        ASSERT_EQ(res.status, ProjektLesen::Ok) << res.error;
+        EXPECT_TRUE(sameInputs(m, r));
+        EXPECT_EQ(r.Klimadatei, m.Klimadatei);
+        EXPECT_EQ(r.Option_Dachfirst1, m.Option_Dachfirst1);
+        EXPECT_EQ(r.gleicheFenster, m.gleicheFenster);
+        ASSERT_TRUE(projektSchreiben(r, path + "2", err));
+        std::string again;
+        ASSERT_TRUE(readBytes(path + "2", again));
+        EXPECT_EQ(again, bytes);
+    }
+}
+
+TEST(ProjectFile, Version30FileTakesOldDefaults) {
+    auto lines = kNeuesProjekt;
+    lines[0] = "KELOmira Version 3.0";
+    lines.resize(67);
+    Model m = newProject();
+    m.n_inf = 0.9f;
+    m.dU_WB = 0;
+    auto res = projektLesen(lines, m);
+    ASSERT_EQ(res.status, ProjektLesen::Ok) << res.error;
+    EXPECT_EQ(m.n_inf, 0.0f);
+    EXPECT_EQ(m.dU_WB, 0.1f);
+    auto out = projektZeilen(m);
+    EXPECT_EQ(out[0], "KELOmira Version 3.2");
+    EXPECT_EQ(out.size(), 69u);
+}
+
+TEST(ProjectFile, BadFilesLeaveTheModelUntouched) {
+    struct Case {
+        const char* what;
+        int line;  // 1-based line to change, 0 = truncate
+        const char* text;
+        ProjektLesen::Status status;
+    };
+    const Case cases[] = {
+        {"header case", 1, "kelomira version 3.2", ProjektLesen::KeinProjekt},
+        {"other header", 1, "KELOmira Version 3.1", ProjektLesen::KeinProjekt},
+        {"truncated", 0, "", ProjektLesen::Fehler},
+        {"not a number", 2, " zehn", ProjektLesen::Fehler},
+        {"number with tail", 3, " 10x", ProjektLesen::Fehler},
+        {"length beyond its bar", 2, " 60", ProjektLesen::Fehler},
+        {"ogd beyond its list", 28, " 3", ProjektLesen::Fehler},
+        {"glazing type", 17, " 8", ProjektLesen::Fehler},
+        {"wall type", 57, " 3", ProjektLesen::Fehler},
+        {"Anlage", 65, " 10", ProjektLesen::Fehler},
+        {"Uebergabe", 66, " 0", ProjektLesen::Fehler},
+        {"Energietraeger", 67, " 5", ProjektLesen::Fehler},
+        {"fractional integer", 8, " 1.5", ProjektLesen::Fehler},
+        {"integer overflow", 8, " 40000", ProjektLesen::Fehler},
+        {"climate path", 56, "../../etc/passwd", ProjektLesen::Fehler},
+        {"climate folder", 56, "sub/trier.met", ProjektLesen::Fehler},
+        {"empty climate", 56, "", ProjektLesen::Fehler},
+        {"ridge digit", 60, "3", ProjektLesen::Fehler},
+        {"window mode", 62, "2", ProjektLesen::Fehler},
+        {"set-point", 10, " 45", ProjektLesen::Fehler},
+    };
+    for (const Case& c : cases) {
+        auto lines = kNeuesProjekt;
+        if (c.line == 0) lines.resize(40);
+        else lines[c.line - 1] = c.text;
+        Model m = newProject();
+        changeEverything(m);
+        const Model before = m;
+        auto res = projektLesen(lines, m);
+        EXPECT_EQ(res.status, c.status) << c.what;
+        EXPECT_TRUE(sameInputs(m, before)) << c.what;
+    }
+}
+
+TEST(ProjectFile, LinesAreReadAsLines) {
+    // A comma in the climate file name shifts nothing.
+    auto lines = kNeuesProjekt;
+    lines[55] = "wien, österreich.met";
+    Model m = newProject();
+    ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
+    EXPECT_EQ(m.Klimadatei, "wien, österreich.met");
+    EXPECT_EQ(m.Innenwandart, 1);
+    // Half steps of a bar go to the even neighbour and are accepted.
+    lines[8] = " 12.25";
+    ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
+    EXPECT_EQ(m.qi, 12.25f);
+}
+
+TEST(ProjectFile, ExtensionAndTitle) {
+    EXPECT_EQ(mitEndung("/home/u/haus"), "/home/u/haus.kmo");
+    EXPECT_EQ(mitEndung("/home/u/haus.kmo"), "/home/u/haus.kmo");
+    EXPECT_EQ(mitEndung("/home/u.name/haus"), "/home/u.name/haus.kmo");  // folder dots do not count
+    EXPECT_EQ(mitEndung("haus.txt"), "haus.txt");
+    EXPECT_EQ(projektTitel("default.kmo", "d"), "KELOmira - [unbenannt]");
+    EXPECT_EQ(projektTitel("default.kmo", "e"), "KELOmira - [no name]");
+    EXPECT_EQ(projektTitel("/home/u/haus.kmo", "d"), "KELOmira - HAUS.KMO");
+    EXPECT_EQ(projektTitel("/home/u/würzburg.kmo", "e"), "KELOmira - WÜRZBURG.KMO");
+}
+
+TEST(ProjectFile, InputCheckOfTheModel) {
+    Model m = newProject();
+    EXPECT_EQ(eingabenPruefen(m), "");
+    m.l = 60;
+    EXPECT_NE(eingabenPruefen(m), "");
+}
