@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,9 +14,10 @@
 
 namespace kelo::test {
 
-// A fresh folder below the test temp dir.
+// A fresh folder below the test temp dir, private to this test process (ctest runs the tests
+// of one executable in parallel processes).
 inline std::string tempFolder(const std::string& name) {
-    std::string dir = ::testing::TempDir() + "kelo_" + name;
+    std::string dir = ::testing::TempDir() + "kelo_" + std::to_string(::getpid()) + "_" + name;
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot create " << dir;
     return dir;

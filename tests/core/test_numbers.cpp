@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/textfile.h"
+#include "fixtures.h"
 
 using namespace kelo;
 
@@ -87,9 +88,7 @@ TEST(TextFile, SplitLinesAllEndings) {
 }
 
 TEST(TextFile, AtomicWriteKeepsOldFileOnFailure) {
-    std::string dir = ::testing::TempDir() + "kelo_atomic";
-    std::string cmd = "mkdir -p " + dir;
-    ASSERT_EQ(system(cmd.c_str()), 0);
+    std::string dir = kelo::test::tempFolder("atomic");
     std::string path = dir + "/x.txt";
     std::string err;
     ASSERT_TRUE(writeTextFileAtomic(path, {"eins", "zwei ä"}, err)) << err;
