@@ -60,12 +60,16 @@ void PictureBox::rebuildImage() {
     image_ = next;
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) {
-    if (image_.width() != width() - 2 * frame() || image_.height() != height() - 2 * frame())
-        rebuildImage();
+void PictureBox::sync() const {
+    // A hidden widget gets its resize event only when shown; drawing must not wait for it.
+    if (image_.width() != std::max(1, width() - 2 * frame()) || image_.height() != std::max(1, height() - 2 * frame()))
+        const_cast<PictureBox*>(this)->rebuildImage();
 }
 
+void PictureBox::resizeEvent(QResizeEvent*) { sync(); }
+
 void PictureBox::paintEvent(QPaintEvent*) {
+    sync();
     QPainter p(this);
     if (frame() > 0) {
         // Sunken two-pixel frame.
@@ -87,6 +91,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::cls() {
+    sync();
     image_.fill(rgb(backColor_));
     currentX = currentY = 0;
     update();
@@ -97,6 +102,7 @@ void PictureBox::setPixel(int x, int y, QRgb c) {
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, uint32_t color) {
+    sync();
     const int ax = px(x1), ay = px(y1), bx = px(x2), by = px(y2);
     currentX = x2;
     currentY = y2;
@@ -129,6 +135,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, uint32_t color
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, uint32_t color) {
+    sync();
     const QRect r = cornerRect(x1, y1, x2, y2);
     QPainter p(&image_);
     p.setPen(QPen(vbColor(color), std::max(1, drawWidth)));
@@ -140,6 +147,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, uint32_t color)
 }
 
 void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t color) {
+    sync();
     QPainter p(&image_);
     p.fillRect(cornerRect(x1, y1, x2, y2), vbColor(color));
     currentX = x2;
@@ -149,6 +157,7 @@ void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t 
 
 void PictureBox::ellipsePath(double x, double y, double r, double start, double end,
                              bool pieLines, uint32_t color) {
+    sync();
     QPainter p(&image_);
     p.setPen(QPen(vbColor(color), std::max(1, drawWidth)));
     if (fillStyle == Solid)
@@ -179,6 +188,7 @@ void PictureBox::pie(double x, double y, double r, double start, double end, uin
 }
 
 void PictureBox::pset(double x, double y, uint32_t color) {
+    sync();
     setPixel(px(x), px(y), rgb(color));
     currentX = x;
     currentY = y;
@@ -186,12 +196,14 @@ void PictureBox::pset(double x, double y, uint32_t color) {
 }
 
 int64_t PictureBox::point(double x, double y) const {
+    sync();
     const int ix = px(x), iy = px(y);
     if (ix < 0 || iy < 0 || ix >= image_.width() || iy >= image_.height()) return -1;
     return vbValue(QColor(image_.pixel(ix, iy)));
 }
 
 void PictureBox::print(const QString& text, bool newLine) {
+    sync();
     QPainter p(&image_);
     p.setFont(font_);
     p.setPen(vbColor(foreColor));
@@ -213,6 +225,7 @@ double PictureBox::textWidth(const QString& text) const {
 double PictureBox::textHeight(const QString&) const { return QFontMetricsF(font_).height(); }
 
 void PictureBox::paintPicture(const QImage& img, double x, double y) {
+    sync();
     QPainter p(&image_);
     p.drawImage(QPointF(px(x), px(y)), img);
     update();

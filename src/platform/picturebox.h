@@ -21,8 +21,14 @@ public:
 
     void setBorder(Border b);
     // Width and height of the drawing area in pixels (inside the border).
-    int scaleWidth() const { return image_.width(); }
-    int scaleHeight() const { return image_.height(); }
+    int scaleWidth() const {
+        sync();
+        return image_.width();
+    }
+    int scaleHeight() const {
+        sync();
+        return image_.height();
+    }
 
     uint32_t foreColor = 0x00000000;
     uint32_t fillColor = 0x00000000;
@@ -62,7 +68,10 @@ public:
 
     // Copies a picture into the drawing area at (x, y).
     void paintPicture(const QImage& img, double x = 0, double y = 0);
-    const QImage& image() const { return image_; }
+    const QImage& image() const {
+        sync();
+        return image_;
+    }
 
 signals:
     void Click();
@@ -80,6 +89,7 @@ protected:
 private:
     int frame() const { return border_ == Border::Fixed3D ? 2 : 0; }
     void rebuildImage();
+    void sync() const;
     void setPixel(int x, int y, QRgb c);
     void ellipsePath(double x, double y, double r, double start, double end, bool pieLines,
                      uint32_t color);

@@ -91,16 +91,16 @@ StartFenster::StartFenster(App& app) : QDialog(nullptr), app_(app) {
     label("Label5", "Lernprogramm zum Heizwärme- und Kühlbedarf sowie dem Temperaturverhalten in Gebäuden",
           1110, 1215, vbFont(QStringLiteral("Arial"), 15.75, true))
         ->setForeColor(kBlau);
-    label("Label2", "Ein Lernprogramm zum Ausprobieren:", 2460, 255, vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label("Label2", "Ein Lernprogramm zum Ausprobieren:", 2400, 255, vbFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     label("Label3",
           "Verändern Sie Abmessungen, Dämmung, Fenster, Nutzung, Klima und Heizung eines Gebäudes "
           "und sehen Sie sofort, wie sich sein Energiebedarf ändert.",
-          2760, 495, normal);
-    label("Label4", "", 3300, 495, normal);
+          2670, 660, normal);
+    label("Label4", "", 3360, 660, normal);
     label("Label6", "Die Ergebnisse dienen dem Lernen; sie ersetzen keinen rechtlich vorgeschriebenen Nachweis.",
-          3900, 495, normal);
-    label("Label7", "Hilfe: Taste F1 oder Menü \"?\"", 4500, 255, normal);
-    label("Label8", "Klimadaten: eigene Referenzjahre aus Monatsmitteln", 4800, 255, normal);
+          4050, 495, normal);
+    label("Label7", "Hilfe: Taste F1 oder Menü \"?\"", 4590, 255, normal);
+    label("Label8", "Klimadaten: eigene Referenzjahre aus Monatsmitteln", 4860, 255, normal);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OK_Button"));
