@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/app.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("KELOmira - [unbenannt]"));
-    w.resize(800, 600);
-    w.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    kelo::App app;
+    app.starten();
+    return qapp.exec();
 }

@@ -1,0 +1,116 @@
+// Controls whose handlers run as the windows expect: a handler runs when code sets a value
+// exactly as when the user does, nested inside the setting call.
+//  - ScrollBar: Change only when the value really changes (also while the thumb is dragged).
+//  - ListBox, ComboBox: Click when the selected index changes to an entry; clearing the
+//    selection (index -1) runs no handler.
+//  - OptionButton: Click when it becomes selected; it can also be cleared from code.
+//  - CheckBox: Click whenever its value changes.
+// Every control takes its design name as objectName ("Option_Dachfirst(1)").
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cstdint>
+
+namespace kelo {
+
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name);
+    // Design properties: Min, Max, SmallChange, LargeChange.
+    void setup(int min, int max, int smallChange, int largeChange);
+    // Sets the value only when it lies within Min..Max; returns false (value unchanged)
+    // otherwise, where the plain setValue would clamp.
+    bool setValueChecked(int v);
+signals:
+    void Change();
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name);
+    void addItem(const QString& text);
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int i);
+    int listCount() const { return count(); }
+    QString list(int i) const;
+    void clearList();
+signals:
+    void Click();
+
+protected:
+    // Taking the focus must not select the first entry.
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QString& name);
+    // Adding entries never selects one.
+    void addEntry(const QString& text);
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int i);
+    int listCount() const { return count(); }
+    void clearList();
+signals:
+    void Click();
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(const QString& caption, QWidget* parent, const QString& name);
+    bool value() const { return isChecked(); }
+    // Selecting runs Click (the other options of the same container are cleared); clearing
+    // is allowed even when it leaves no option of the group selected and runs no handler.
+    void setValue(bool v);
+signals:
+    void Click();
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(const QString& caption, QWidget* parent, const QString& name);
+    // 0 unchecked, 1 checked, 2 greyed.
+    int value() const;
+    void setValue(int v);
+signals:
+    void Click();
+};
+
+// A caption label: plain text, optional border, background and alignment as in the designs.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString& caption, QWidget* parent, const QString& name);
+    void setCaption(const QString& text);
+    QString caption() const { return text(); }
+    void setBackColor(uint32_t c);
+    void setTransparent();
+    void setForeColor(uint32_t c);
+    void setBorder(bool on);
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The two display styles of the input windows: a light grey box with a border for a shown
+// input value, a light yellow box with a border for a computed value.
+Label* inputLabel(QWidget* parent, const QString& name, int left, int top, int width, int height);
+Label* computedLabel(QWidget* parent, const QString& name, int left, int top, int width,
+                     int height);
+
+// Captions may hold CR, LF or CR LF as line breaks; widgets break lines at LF only.
+QString lineBreaks(const QString& caption);
+
+}  // namespace kelo

@@ -1,0 +1,159 @@
+#include "platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/controls.h"
+#include "platform/printdevice.h"
+
+namespace kelo {
+
+QStringList fileFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts[i].trimmed();
+        QString pattern = parts[i + 1].trimmed();
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // The dialog reads the patterns from the last parentheses of each entry.
+        if (desc.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+            out << desc;
+        else
+            out << desc + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return out;
+}
+
+MsgResult QtDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                const QString& title, bool secondDefault) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(title.isEmpty() ? kProgrammTitel : title);
+    box.setText(lineBreaks(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
+                : icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                                               : QMessageBox::NoIcon);
+    QList<QMessageBox::StandardButton> order;
+    switch (buttons) {
+        case MsgButtons::OK: order = {QMessageBox::Ok}; break;
+        case MsgButtons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
+        case MsgButtons::YesNoCancel:
+            order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+            break;
+    }
+    for (auto b : order) box.addButton(b);
+    box.setDefaultButton(secondDefault && order.size() > 1 ? order[1] : order[0]);
+    if (buttons != MsgButtons::YesNo) box.setEscapeButton(order.back());
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        case QMessageBox::Cancel: return MsgResult::Cancel;
+        default: return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+    }
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString s = QInputDialog::getText(parent_, title.isEmpty() ? kProgrammTitel : title,
+                                            lineBreaks(prompt), QLineEdit::Normal, defaultText, &ok);
+    return ok ? s : QString();
+}
+
+namespace {
+std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& r, bool save) {
+    QFileDialog dlg(parent, r.title, r.startFolder);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The caller asks before overwriting.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = fileFilters(r.filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+            dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+}  // namespace
+
+std::optional<QString> QtDialogs::openFile(const FileRequest& r) {
+    return runFileDialog(parent_, r, false);
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileRequest& r) {
+    return runFileDialog(parent_, r, true);
+}
+
+bool QtDialogs::printerSetup(PrintDevice& device) {
+    QPrinter* p = device.printer();
+    if (!p) return false;
+    QPrintDialog dlg(p, parent_);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+namespace {
+std::optional<QString> nextFileAnswer(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    const bool chosen = answers.front().has_value();
+    const QString path = chosen ? *answers.front() : QString();
+    answers.pop_front();
+    if (!chosen) return std::nullopt;
+    return path;
+}
+}  // namespace
+
+std::vector<FakeDialogs::Call> FakeDialogs::messages() const {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+        if (c.kind == Call::Message) out.push_back(c);
+    return out;
+}
+
+MsgResult FakeDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                  const QString& title, bool secondDefault) {
+    Call c{Call::Message, text, title.isEmpty() ? kProgrammTitel : title, buttons, icon,
+           secondDefault, {}};
+    calls.push_back(c);
+    if (!messageAnswers.empty()) {
+        MsgResult r = messageAnswers.front();
+        messageAnswers.pop_front();
+        return r;
+    }
+    switch (buttons) {
+        case MsgButtons::YesNoCancel: return MsgResult::Cancel;
+        case MsgButtons::YesNo: return MsgResult::No;
+        default: return MsgResult::OK;
+    }
+}
+
+QString FakeDialogs::inputBox(const QString& prompt, const QString& title, const QString&) {
+    calls.push_back({Call::Input, prompt, title, MsgButtons::OK, MsgIcon::None, false, {}});
+    if (inputAnswers.empty()) return QString();
+    QString s = inputAnswers.front();
+    inputAnswers.pop_front();
+    return s;
+}
+
+std::optional<QString> FakeDialogs::openFile(const FileRequest& r) {
+    calls.push_back({Call::Open, QString(), r.title, MsgButtons::OK, MsgIcon::None, false, r});
+    return nextFileAnswer(fileAnswers);
+}
+
+std::optional<QString> FakeDialogs::saveFile(const FileRequest& r) {
+    calls.push_back({Call::Save, QString(), r.title, MsgButtons::OK, MsgIcon::None, false, r});
+    return nextFileAnswer(fileAnswers);
+}
+
+bool FakeDialogs::printerSetup(PrintDevice&) {
+    calls.push_back({Call::Printer, QString(), QString(), MsgButtons::OK, MsgIcon::None, false, {}});
+    if (printerAnswers.empty()) return false;
+    bool a = printerAnswers.front();
+    printerAnswers.pop_front();
+    return a;
+}
+
+}  // namespace kelo
