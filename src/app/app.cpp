@@ -54,7 +54,10 @@ App::App(Optionen o) : opt_(std::move(o)) {
     englisch_.add(QStringLiteral("Start"), [](const Model&) { return StartFenster::englisch(); });
     englisch_.add(QStringLiteral("E_Menue"), [this](const Model&) { return haupt()->eMenue()->englisch(); });
     englisch_.add(QStringLiteral("A_Menue"), [this](const Model&) { return haupt()->aMenue()->englisch(); });
-    if (opt_.fensterAnmelden) fenster_anmelden(*this);
+    if (opt_.fensterAnmelden) {
+        fenster_anmelden(*this);
+        dateibefehle_einrichten(*this);
+    }
 }
 
 App::~App() {

@@ -185,5 +185,7 @@ private:
 
 // Registers the input, output and other windows of this build with the App.
 void fenster_anmelden(App& app);
+// Connects the project file commands (New, Open, Save, Save As, Exit, save question).
+void dateibefehle_einrichten(App& app);
 
 }  // namespace kelo

@@ -1,0 +1,212 @@
+// The project file commands through the real App with scripted dialogs: nothing the user
+// has done may be lost on the way.
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "../core/fixtures.h"
+#include "app/app.h"
+#include "core/project.h"
+#include "core/textfile.h"
+#include "shell/haupt.h"
+
+using namespace kelo;
+
+namespace {
+
+struct Programm {
+    FakeDialogs dialogs;
+    FakePrintDevice drucker;
+    int beendet = 0;
+    std::string dir;
+    std::unique_ptr<App> app;
+
+    explicit Programm(const std::string& name) {
+        dir = test::tempFolder(name);
+        QDir().mkpath(QString::fromStdString(dir + "/klima"));
+        test::writeClimate(dir + "/klima", "trier.met", 49.75, -6.66, -1,
+                           [](int r) { return test::Hour{5.0 + r % 24, 0, 0}; });
+        test::writeClimate(dir + "/klima", "bremen.met", 53.05, -8.8, -1,
+                           [](int r) { return test::Hour{2.0 + r % 12, 0, 0}; });
+        AppOptionen o;
+        o.programmpfad = QString::fromStdString(dir);
+        o.kommandozeile = QStringLiteral("d");
+        o.dialogs = &dialogs;
+        o.drucker = &drucker;
+        o.modal = [](QDialog&) {};
+        o.beenden = [this] { ++beendet; };
+        app = std::make_unique<App>(o);
+        app->starten();
+    }
+    Model& m() { return app->model(); }
+    QString titel() { return app->haupt()->windowTitle(); }
+    std::string pfad(const char* name) { return dir + "/" + name; }
+    int meldungen() { return static_cast<int>(dialogs.messages().size()); }
+};
+
+std::string lesen(const std::string& pfad) {
+    std::string s;
+    readBytes(pfad, s);
+    return s;
+}
+
+}  // namespace
+
+TEST(Dateien, SaveAsWritesTheProjectAndNamesIt) {
+    Programm p("saveas");
+    EXPECT_EQ(p.titel(), "KELOmira - [unbenannt]");
+    p.m().l = 12.5f;
+    p.m().geaendert = 1;
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.pfad("haus")));
+    p.app->datei_speichern();  // untitled: asks for a name
+    ASSERT_EQ(p.dialogs.calls.size(), 1u);
+    EXPECT_EQ(p.dialogs.calls[0].kind, FakeDialogs::Call::Save);
+    EXPECT_EQ(p.dialogs.calls[0].file.filter, "KELO Dateien (*.kmo)|*.kmo");
+    std::string soll;
+    for (const auto& l : projektZeilen(p.m())) soll += utf8ToCp1252(l) + "\r\n";
+    EXPECT_EQ(lesen(p.pfad("haus.kmo")), soll);
+    EXPECT_EQ(p.m().Projektdatei, p.pfad("haus.kmo"));
+    EXPECT_EQ(p.m().geaendert, 0);
+    EXPECT_EQ(p.titel(), "KELOmira - HAUS.KMO");
+    // Save after Save As writes without a question.
+    p.m().l = 13;
+    p.app->datei_speichern();
+    EXPECT_EQ(p.dialogs.calls.size(), 1u);
+    EXPECT_NE(lesen(p.pfad("haus.kmo")).find(" 13\r\n"), std::string::npos);
+}
+
+TEST(Dateien, OverwriteQuestionAndCancelWriteNothing) {
+    Programm p("overwrite");
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(p.pfad("alt.kmo"), "ALT", err));
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.pfad("alt")));
+    p.dialogs.messageAnswers.push_back(MsgResult::No);  // do not overwrite: the dialog again
+    p.dialogs.fileAnswers.push_back(std::nullopt);      // then cancelled
+    p.app->datei_speichern_unter();
+    auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QString::fromStdString(p.pfad("alt.kmo")) + "\n" +
+                                QString::fromStdString(p.m().Text_vorhanden));
+    EXPECT_EQ(msgs[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(msgs[0].secondDefault);
+    EXPECT_EQ(lesen(p.pfad("alt.kmo")), "ALT");
+    EXPECT_EQ(p.m().Projektdatei, "default.kmo");
+    EXPECT_EQ(p.titel(), "KELOmira - [unbenannt]");
+}
+
+TEST(Dateien, FailedSaveKeepsNameFlagAndOldFile) {
+    Programm p("failsave");
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.pfad("gut.kmo")));
+    p.app->datei_speichern_unter();
+    const std::string vorher = lesen(p.pfad("gut.kmo"));
+    // The folder of the project disappears: the save must say so and keep everything.
+    p.m().l = 20;
+    p.m().geaendert = 1;
+    p.m().Projektdatei = p.dir + "/weg/gut.kmo";
+    p.app->datei_speichern();
+    EXPECT_EQ(p.meldungen(), 1);
+    EXPECT_EQ(p.m().geaendert, 1);
+    EXPECT_EQ(p.m().Projektdatei, p.dir + "/weg/gut.kmo");
+    EXPECT_EQ(lesen(p.pfad("gut.kmo")), vorher);
+}
+
+TEST(Dateien, OpenReadsTheProjectAndItsClimate) {
+    Programm p("open");
+    Model other = p.m();
+    other.l = 17.3f;
+    other.Klimadatei = "bremen.met";
+    other.Klimawahl = 1;
+    std::string err;
+    ASSERT_TRUE(projektSchreiben(other, p.pfad("bremen haus.kmo"), err));
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.pfad("bremen haus.kmo")));
+    p.app->datei_oeffnen(QString());
+    ASSERT_EQ(p.dialogs.calls.size(), 1u);
+    EXPECT_EQ(p.dialogs.calls[0].file.filterIndex, 2);
+    EXPECT_FLOAT_EQ(p.m().l, 17.3f);
+    EXPECT_EQ(p.m().Klimadatei, "bremen.met");
+    EXPECT_FLOAT_EQ(p.m().Wetter(1, 1, 1).Ta, 2.0f + 2 % 12);  // the project's climate was read
+    EXPECT_EQ(p.m().geaendert, 0);
+    EXPECT_EQ(p.m().laden, 0);
+    EXPECT_EQ(p.titel(), "KELOmira - BREMEN HAUS.KMO");
+    EXPECT_GT(p.m().Qh_Jahr, 0);  // recalculated
+}
+
+TEST(Dateien, RefusedAndBrokenFilesChangeNothing) {
+    Programm p("refuse");
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.pfad("gut.kmo")));
+    p.app->datei_speichern_unter();
+    p.m().l = 14;
+    p.m().geaendert = 1;
+    const auto vorher = projektZeilen(p.m());
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(p.pfad("fremd.kmo"), "irgendwas\r\n", err));
+    auto kurz = projektZeilen(p.m());
+    kurz.resize(30);
+    ASSERT_TRUE(writeTextFileAtomic(p.pfad("kurz.kmo"), kurz, err));
+
+    struct Fall {
+        const char* datei;
+        const char* meldung;
+    } faelle[] = {{"fremd.kmo", "Dies ist keine gültige KELOmira-Datendatei.\r\n\r\nDaten konnten nicht geladen werden!"},
+                  {"kurz.kmo", "Dateifehler!"},
+                  {"fehlt.kmo", "Dateifehler!"}};
+    for (const Fall& f : faelle) {
+        p.dialogs.calls.clear();
+        p.dialogs.messageAnswers.push_back(MsgResult::No);  // do not save the changes
+        p.app->datei_oeffnen(QString::fromStdString(p.pfad(f.datei)));
+        auto msgs = p.dialogs.messages();
+        ASSERT_EQ(msgs.size(), 2u) << f.datei;
+        EXPECT_EQ(msgs[1].text, QString::fromUtf8(f.meldung)) << f.datei;
+        EXPECT_EQ(projektZeilen(p.m()), vorher) << f.datei;
+        EXPECT_EQ(p.m().Projektdatei, p.pfad("gut.kmo"));
+        EXPECT_EQ(p.m().geaendert, 1);  // the unsaved changes are still there
+        EXPECT_EQ(p.titel(), "KELOmira - GUT.KMO");
+    }
+    // The next Save writes the project's own file, never the one that failed.
+    p.app->datei_speichern();
+    EXPECT_EQ(lesen(p.pfad("fremd.kmo")), "irgendwas\r\n");
+}
+
+TEST(Dateien, SaveQuestionPaths) {
+    // New on a changed untitled project: Yes, then the save dialog cancelled: nothing happens.
+    Programm p("question");
+    p.m().l = 22;
+    p.m().geaendert = 1;
+    p.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    p.app->datei_neu();
+    EXPECT_FLOAT_EQ(p.m().l, 22);
+    EXPECT_EQ(p.m().geaendert, 1);
+    auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QString::fromStdString(p.m().Text_geaendert));
+    EXPECT_EQ(msgs[0].title, QString::fromStdString(p.m().Titel_speichern));
+    EXPECT_EQ(msgs[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(msgs[0].icon, MsgIcon::Exclamation);
+
+    // Cancel keeps everything; No drops the changes.
+    p.dialogs.messageAnswers.push_back(MsgResult::Cancel);
+    p.app->datei_neu();
+    EXPECT_FLOAT_EQ(p.m().l, 22);
+    p.dialogs.messageAnswers.push_back(MsgResult::No);
+    p.app->datei_neu();
+    EXPECT_FLOAT_EQ(p.m().l, 10);
+    EXPECT_EQ(p.m().geaendert, 0);
+    // Without changes nothing is asked.
+    p.dialogs.calls.clear();
+    p.app->datei_neu();
+    EXPECT_TRUE(p.dialogs.calls.empty());
+
+    // Exit: Yes and a cancelled save dialog keep the program running; No ends it.
+    p.m().geaendert = 1;
+    p.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    p.app->programm_beenden();
+    EXPECT_EQ(p.beendet, 0);
+    p.dialogs.messageAnswers.push_back(MsgResult::Cancel);
+    EXPECT_EQ(p.app->speichern_abfragen(), 1);
+    p.dialogs.messageAnswers.push_back(MsgResult::No);
+    EXPECT_EQ(p.app->speichern_abfragen(), 0);
+    p.dialogs.messageAnswers.push_back(MsgResult::No);
+    p.app->programm_beenden();
+    EXPECT_EQ(p.beendet, 1);
+}
