@@ -1,0 +1,81 @@
+// The data behind the climate selection: the station table scanned from the climate folder,
+// the postcode table, the input rules of the postcode box and the temperature figures of the
+// loaded climate.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model.h"
+
+namespace kelo {
+
+// One station of a map group: its name (line 1 of its climate file), its file name (lower
+// case, with ".met") and its position in pixels of the group's map.
+struct Station {
+    std::string name;
+    std::string datei;
+    float x = 0;
+    float y = 0;
+};
+
+struct StationTabelle {
+    std::vector<Station> welt;    // every station, sorted by name
+    std::vector<Station> europa;  // those that lie on the Europe map, in the same order
+};
+
+// The first item of a line read as a comma-separated text item: leading blanks dropped, up to
+// the first comma or the end of the line; an item in double quotes without its quotes.
+std::string ersterEintrag(std::string_view zeile);
+
+// All items of a text read as comma-separated text items, across line ends.
+std::vector<std::string> textEintraege(std::string_view text);
+
+// Scans `ordner` for climate files ("*.met" except "klima.met", any case; the name is taken in
+// lower case) in the order of their names, reads name, latitude and longitude from their first
+// three lines, sorts the rows by name (character codes, stable for equal names only as far as
+// a selection sort is) and keeps in the Europe group the rows that lie on the Europe map.
+// Files that cannot be read or have fewer than three lines are skipped. A missing folder
+// gives an empty table.
+StationTabelle stationenLesen(const std::string& ordner);
+
+// The row of `datei` in a group (exact comparison), or -1.
+int stationsZeile(const std::vector<Station>& gruppe, const std::string& datei);
+// The region 1..12 whose file is `datei` (exact comparison; the first of equal ones), or 0.
+int regionVonDatei(const Model& m, const std::string& datei);
+
+// --- The postcode box ---
+
+enum class PlzTaste { Annehmen, Verwerfen, Suchen };
+// What the box does with a typed character: Enter (13) starts the search; only the digits and
+// Backspace (8) are taken, and of those only Backspace once the box holds five characters.
+PlzTaste plzTaste(const std::string& text, int zeichen);
+
+struct PlzErgebnis {
+    enum Art {
+        Region,          // region 1..12 found
+        Laenge,          // the postcode is not five characters long
+        Ungueltig,       // no item for the prefix, or the item's region is 0
+        TabelleFehlt,    // the table cannot be read
+        TabelleFalsch,   // the matching item names a region outside 0..12
+    } art = Ungueltig;
+    int region = 0;
+    std::string eintrag;  // the matching item
+};
+// Searches the postcode table at `pfad` for the first item whose first three characters equal
+// those of `plz`; characters 5 and 6 of the item give the region.
+PlzErgebnis plzSuchen(const std::string& pfad, const std::string& plz);
+
+// --- Temperature figures of the loaded climate ---
+
+struct KlimaKennwerte {
+    int monatMax = 0, monatMin = 0;  // 1..12: the first month with the highest/lowest mean
+    float maxMonat = -1000, minMonat = 1000, mittel = 0;
+    float maxStunde = -1000, minStunde = 1000;
+    std::string anz_MaxMonatTemp, anz_MinMonatTemp, anz_MittelJahrTemp, anz_MaxJahrTemp,
+        anz_MinJahrTemp;
+};
+KlimaKennwerte klimaKennwerte(const Model& m);
+
+}  // namespace kelo
