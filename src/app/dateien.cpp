@@ -135,7 +135,9 @@ void oeffnen(App& app, const QString& name) {
     m = neu;
     {
         Laden laden(m);
-        app.klima_laden();
+        // The climate window's part of the transfer loads the named climate (or its fallback);
+        // without that window the climate is read here.
+        if (!app.angemeldet(QStringLiteral("E_Klima"))) app.klima_laden();
         app.Eingaben_anzeigen();
     }
     app.Berechnen();
