@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "climate/karten.h"
 #include "climate/a_klima.h"
+#include "core/climate.h"
 #include "core/textfile.h"
 #include "core/zufall.h"
 #include "platform/busy.h"
@@ -577,7 +578,16 @@ bool E_Klima::wetter_laden() {
     BusyCursor busy;
     ++ladungen_;
     Model& m = app.model();
-    const bool ok = app.klima_laden();
+    const std::string ordner = joinPath(m.Programmpfad, "klima");
+    const bool ok = klima_laden(m, ordner, m.Klimadatei).ok;
+    if (!ok) {
+        const QString pfad = q(joinPath(ordner, m.Klimadatei));
+        app.dialogs().messageBox(m.Sprache == "e" ? QStringLiteral("The climatic data file cannot be read:\r") + pfad +
+                                                        QStringLiteral("\r\rThe previous climate is kept.")
+                                                  : QStringLiteral("Die Klimadatei kann nicht gelesen werden:\r") + pfad +
+                                                        QStringLiteral("\r\rDas bisherige Klima bleibt erhalten."),
+                                 MsgButtons::OK, MsgIcon::Exclamation, q(m.Text_Klima_fehlt));
+    }
     if (ok) {
         geladen_ = m.Klimadatei;
     } else if (!geladen_.empty() && geladen_ != m.Klimadatei) {

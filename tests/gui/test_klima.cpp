@@ -397,6 +397,20 @@ TEST(EKlima, PostcodeBoxTakesFiveDigitsAndEnterSearches) {
     EXPECT_EQ(l.meldungen().back().text, "   Not a valid post code!   ");
 }
 
+TEST(EKlima, ListsCanOnlyBeChosenFrom) {
+    Lauf l("listen");
+    E_Klima* k = l.k();
+    k->Option1->setValue(true);
+    const int vorher = k->Klimaregionwahl->listIndex();
+    for (ComboBox* c : {k->Klimaregionwahl, k->Klimaregionwahl2}) {
+        const int i = c->listIndex();
+        tippen(c, QStringLiteral("1bZ"));
+        taste(c, Qt::Key_Delete, QString());
+        EXPECT_EQ(c->listIndex(), i);
+    }
+    EXPECT_EQ(k->Klimaregionwahl->listIndex(), vorher);
+}
+
 // --- Project files and missing climates ---
 
 namespace {
@@ -429,6 +443,17 @@ TEST(EKlima, OpeningAProjectLoadsItsClimateOnce) {
     EXPECT_EQ(l.k()->Klimaregionwahl_Text(), "Paris");
     EXPECT_NEAR(l.m().Wetter(3, 1, 1).Ta, 8, 1e-4);
     EXPECT_EQ(l.m().geaendert, 0);
+}
+
+TEST(EKlima, AnUnknownSourceTouchesNoOptionButStillLoadsOnce) {
+    Lauf l("wahl0");
+    const int vorher = l.k()->ladungen();
+    l.app->datei_oeffnen(QString::fromStdString(projekt(l, "null.kmo", 0, "paris.met")));
+    EXPECT_TRUE(l.meldungen().empty());
+    EXPECT_TRUE(l.k()->Option2->value());
+    EXPECT_EQ(l.k()->ladungen(), vorher + 1);
+    EXPECT_EQ(l.m().Klimadatei, "paris.met");
+    EXPECT_NEAR(l.m().Wetter(3, 1, 1).Ta, 8, 1e-4);
 }
 
 TEST(EKlima, AProjectNamingAMissingClimateFallsBackToRegion4) {
@@ -485,7 +510,9 @@ TEST(EKlima, AnUnreadableClimateKeepsThePreviousOneAndSaysSo) {
     l.dialogs.calls.clear();
     k->Klimaregionwahl2->setListIndex(l.zeile(k->stationen().welt, "kaputt.met"));
     ASSERT_EQ(l.meldungen().size(), 1u);
+    EXPECT_TRUE(l.meldungen()[0].text.startsWith("Die Klimadatei kann nicht gelesen werden:\r"));
     EXPECT_TRUE(l.meldungen()[0].text.contains("kaputt.met"));
+    EXPECT_TRUE(l.meldungen()[0].text.endsWith("Das bisherige Klima bleibt erhalten."));
     EXPECT_EQ(l.m().Klimadatei, "paris.met");
     EXPECT_EQ(k->Klimaregionwahl2->listIndex(), paris);
     EXPECT_EQ(l.m().Wetter(3, 1, 1).Ta, ta);
