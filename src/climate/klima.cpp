@@ -579,7 +579,7 @@ bool E_Klima::wetter_laden() {
     ++ladungen_;
     Model& m = app.model();
     const std::string ordner = joinPath(m.Programmpfad, "klima");
-    const bool ok = klima_laden(m, ordner, m.Klimadatei).ok;
+    const bool ok = klima_laden(m, ordner, dateiAufPlatte(ordner, m.Klimadatei)).ok;
     if (!ok) {
         const QString pfad = q(joinPath(ordner, m.Klimadatei));
         app.dialogs().messageBox(m.Sprache == "e" ? QStringLiteral("The climatic data file cannot be read:\r") + pfad +

@@ -141,6 +141,18 @@ StationTabelle stationenLesen(const std::string& ordner) {
     return tab;
 }
 
+std::string dateiAufPlatte(const std::string& ordner, const std::string& datei) {
+    namespace fs = std::filesystem;
+    if (datei.empty() || fileExists(joinPath(ordner, datei))) return datei;
+    const std::string gesucht = utf8ToCp1252(datei);
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::u8path(ordner), ec), ende; !ec && it != ende; it.increment(ec)) {
+        const std::string name = it->path().filename().u8string();
+        if (kleinCp1252(utf8ToCp1252(name)) == gesucht) return name;
+    }
+    return datei;
+}
+
 int stationsZeile(const std::vector<Station>& gruppe, const std::string& datei) {
     for (size_t i = 0; i < gruppe.size(); ++i)
         if (gruppe[i].datei == datei) return static_cast<int>(i);

@@ -40,6 +40,10 @@ std::vector<std::string> textEintraege(std::string_view text);
 // gives an empty table.
 StationTabelle stationenLesen(const std::string& ordner);
 
+// The name on disk of the climate file `datei` of `ordner`: `datei` itself when it exists, else
+// the file whose lower-case name it is (the station table lists names in lower case).
+std::string dateiAufPlatte(const std::string& ordner, const std::string& datei);
+
 // The row of `datei` in a group (exact comparison), or -1.
 int stationsZeile(const std::vector<Station>& gruppe, const std::string& datei);
 // The region 1..12 whose file is `datei` (exact comparison; the first of equal ones), or 0.

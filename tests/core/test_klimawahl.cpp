@@ -89,6 +89,10 @@ TEST(Klimawahl, ScanSortsByCharacterCodesAndClipsEurope) {
     EXPECT_EQ(stationsZeile(t.welt, "paris.met"), 5);
     EXPECT_EQ(stationsZeile(t.europa, "null.met"), -1);
     EXPECT_TRUE(stationenLesen(dir + "/fehlt").welt.empty());
+    // The listed lower-case name finds the file on disk.
+    EXPECT_EQ(dateiAufPlatte(dir, "bremen.met"), "Bremen.MET");
+    EXPECT_EQ(dateiAufPlatte(dir, "paris.met"), "paris.met");
+    EXPECT_EQ(dateiAufPlatte(dir, "fehlt.met"), "fehlt.met");
 }
 
 TEST(Klimawahl, EqualNamesFollowTheSelectionSort) {
