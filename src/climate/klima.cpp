@@ -153,6 +153,7 @@ E_Klima::E_Klima(App& a, QWidget* parent)
     placeTw(Klimaregionwahl2, 120, 240, 4755, 315);
     Frame5->hide();
     for (ComboBox* c : {Klimaregionwahl, Klimaregionwahl2}) c->installEventFilter(nurAuswahl);
+    Klimaregionwahl->installEventFilter(this);
 
     Frame1 = rahmen(this, "Frame1", "Grafik", 120, 1560, 5055, 4860);
     // The name label lies beneath the maps, as a label does beneath picture boxes: the
@@ -315,6 +316,11 @@ void E_Klima::Eingaben_anzeigen() {
             opt->setValue(true);
     }
     if (ladungen_ == vorher) wetter_laden();
+}
+
+bool E_Klima::eventFilter(QObject* o, QEvent* e) {
+    if (o == Klimaregionwahl && e->type() == QEvent::FocusIn) plz->clear();
+    return ChildWindow::eventFilter(o, e);
 }
 
 // --- Source options ---

@@ -103,6 +103,10 @@ public:
     Label *anz_MinMonatTemp, *anz_MittelJahrTemp, *anz_MaxMonatTemp;
     QTimer *Timer1, *Timer2;
 
+protected:
+    // GotFocus of Klimaregionwahl empties the postcode box.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void quelleZeigen(int wahl);
     // Europe (2) or world (3): the group's list, the current climate chosen in it or shown by

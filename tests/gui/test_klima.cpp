@@ -409,6 +409,11 @@ TEST(EKlima, ListsCanOnlyBeChosenFrom) {
         EXPECT_EQ(c->listIndex(), i);
     }
     EXPECT_EQ(k->Klimaregionwahl->listIndex(), vorher);
+    // Taking the focus, the region list empties the postcode box.
+    k->plz->setText(QStringLiteral("123"));
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(k->Klimaregionwahl, &fokus);
+    EXPECT_TRUE(k->plz->text().isEmpty());
 }
 
 // --- Project files and missing climates ---
