@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 #include <deque>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "../core/fixtures.h"
@@ -788,5 +789,56 @@ TEST(EKlima, ScreenshotsOfTheThreeMapsInBothLanguages) {
         l.a()->show();
         l.app->Berechnen();
         EXPECT_TRUE(l.a()->grab().save(ordner + QStringLiteral("a_klima_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
+
+// --- The generated pictures of the build ---
+
+TEST(EKlima, GeneratedMapPicturesFitTheMapsAndShowTheRealMaps) {
+    const std::string programm = KELOMIRA_PROGRAM_DIR;
+    if (!QDir(QString::fromStdString(programm + "/Grafiken")).exists()) GTEST_SKIP() << "no pictures generated";
+    for (int n = 0; n <= 12; ++n) {
+        const QImage bild = grafikLaden(programm, regionskartenDatei(n));
+        ASSERT_FALSE(bild.isNull()) << n;
+        EXPECT_EQ(bild.size(), QSize(235, 304)) << n;
+        // Every reference point lies in a region of its own colour.
+        std::set<QRgb> farben;
+        for (const Regionspunkt& p : kRegionen) farben.insert(bild.pixel(p.x, p.y));
+        EXPECT_EQ(farben.size(), 12u) << n;
+        if (n == 0)
+            for (const Regionspunkt& p : kRegionen) EXPECT_EQ(bild.pixel(p.x, p.y), qRgb(p.grau, p.grau, p.grau));
+    }
+    EXPECT_EQ(grafikLaden(programm, kartenDatei(Karte::Europa)).size(), QSize(233, 200));
+    EXPECT_EQ(grafikLaden(programm, kartenDatei(Karte::Welt)).size(), QSize(640, 260));
+    EXPECT_EQ(grosseWeltkarteLaden(programm).size(), QSize(960, 390));
+
+    // The three maps of the real program folder, in both languages.
+    for (const char* sp : {"d", "e"}) {
+        FakeDialogs dialogs;
+        FakePrintDevice drucker;
+        AppOptionen o;
+        o.programmpfad = QString::fromStdString(programm);
+        o.kommandozeile = QString::fromLatin1(sp);
+        o.dialogs = &dialogs;
+        o.drucker = &drucker;
+        o.modal = [sp](QDialog& d) {
+            d.grab().save(bildschirmfotoOrdner() + QStringLiteral("echt_e_zoom_klima_%1.png").arg(QString::fromLatin1(sp)));
+        };
+        o.beenden = [] {};
+        App app(o);
+        app.starten();
+        auto* k = app.fenster_als<E_Klima>(QStringLiteral("E_Klima"));
+        ASSERT_NE(k, nullptr);
+        const char* namen[3] = {"regionen", "europa", "welt"};
+        OptionButton* opt[3] = {k->Option1, k->Option2, k->Option3};
+        for (int i = 0; i < 3; ++i) {
+            opt[i]->setValue(true);
+            k->show();
+            EXPECT_TRUE(k->grab().save(bildschirmfotoOrdner() +
+                                       QStringLiteral("echt_e_klima_%1_%2.png").arg(QString::fromLatin1(namen[i]),
+                                                                                    QString::fromLatin1(sp))));
+        }
+        k->Image1_Click();
+        EXPECT_TRUE(dialogs.messages().empty());
     }
 }
