@@ -63,6 +63,7 @@ QGroupBox* rahmen(QWidget* parent, const char* name, const char* titel, int l, i
     return f;
 }
 
+// The magnifier drawn here when its picture is missing.
 QPixmap lupe() {
     QPixmap pm(21, 21);
     pm.fill(Qt::white);
@@ -194,7 +195,8 @@ E_Klima::E_Klima(App& a, QWidget* parent)
         HScroll1->setValue(16);
     }
     Image1 = new Label(QString(), picture3f, QStringLiteral("Image1"));
-    Image1->setPixmap(lupe());
+    const QImage lupenbild = grafikLaden(app.model().Programmpfad, QStringLiteral("lupe.bmp"));
+    Image1->setPixmap(lupenbild.isNull() ? lupe() : QPixmap::fromImage(lupenbild));
     placeTw(Image1, 4500, 3870, 315, 315);
     Image1->setCursor(Qt::PointingHandCursor);
 
