@@ -46,6 +46,10 @@ const WandDaten kWand[4] = {
     {"awo_cb", "O", 1740, 720, &Model::aw_o, E_Fenster::Ost},
 };
 
+// Left edge of the weight picture in its frame; the body is 900 twips wide at most, the handle
+// 400, both centred on the same axis.
+constexpr int kGewichtX = 60;
+
 const char* const kBauweise[3][2] = {{"Schwere Bauweise", "heavy construction"},
                                      {"Mittelschwere Bauweise", "medium construction"},
                                      {"Leichte Bauweise", "light construction"}};
@@ -144,9 +148,9 @@ void E_Gebaeude::bauen() {
     auto* soll = rahmen(this, "Frame3", "Soll-Raumlufttemperatur", 120, 0, 2460, 735);
     beschriftung(soll, "Bezeichnung7", "°C", 2160, 360, 240, 225);
     auto* klima = rahmen(this, "Frame9", "Effizienzfaktor Klimaanlage", 2640, 0, 2520, 735);
-    bruchEinheit(klima, "Label8", "Line2", " kWh kWh", 1740, 180);
-    for (auto [n, c, y] : {std::tuple{"Label9", "Kühl", 270}, std::tuple{"Label10", "Strom", 510}}) {
-        Label* l = beschriftung(klima, n, c, 2130, y, 390, 180);
+    bruchEinheit(klima, "Label8", "Line2", " kWh kWh", 1620, 180);
+    for (auto [n, c, y] : {std::tuple{"Label9", "Kühl", 240}, std::tuple{"Label10", "Strom", 480}}) {
+        Label* l = beschriftung(klima, n, c, 1980, y, 480, 180);
         l->setFont(vbFont(QStringLiteral("Small Fonts"), 6));
     }
     auto* ueber = rahmen(this, "Frame7", "Überwärmungsgrenze", 120, 780, 5040, 855);
@@ -160,19 +164,19 @@ void E_Gebaeude::bauen() {
     intg_anz2_->setAlignment(Qt::AlignCenter);
     bruchEinheit(intern, "Label12", "Line5", "W m²", 4200, 180);
     auto* lueftung = rahmen(this, "Frame4", "Lüftung", 120, 2460, 5040, 1575);
-    beschriftung(lueftung, "Label5", "Freie Lüftung:", 120, 270, 1620, 225);
+    beschriftung(lueftung, "Label5", "Freie Lüftung:", 120, 270, 1800, 225);
     beschriftung(lueftung, "Label13", "1/h", 4440, 270, 360, 225);
     trennlinie(lueftung, "Line3", 120, 630, 4800);
-    beschriftung(lueftung, "Label1", "Mechanische Lüftung:", 120, 780, 1620, 225);
+    beschriftung(lueftung, "Label1", "Mechanische Lüftung:", 120, 780, 1800, 225);
     beschriftung(lueftung, "Bezeichnung15", "1/h", 4440, 780, 360, 225);
-    beschriftung(lueftung, "Label4", "Wärmerückgewinnung:", 120, 1170, 1620, 225);
+    beschriftung(lueftung, "Label4", "Wärmerückgewinnung:", 120, 1170, 1800, 225);
     beschriftung(lueftung, "Label6", "%", 4440, 1170, 360, 225);
 
     const Platz platz[AnzahlBalken] = {
         {soll, 120, 330, 1440, 1620},       {ueber, 120, 510, 3600, 3840},
-        {intern, 120, 300, 2040, 2220},     {lueftung, 1740, 240, 2100, 3900},
-        {lueftung, 1740, 750, 2100, 3900},  {lueftung, 1740, 1140, 2100, 3900},
-        {klima, 120, 330, 1020, 1200},
+        {intern, 120, 300, 2040, 2220},     {lueftung, 1920, 240, 1920, 3900},
+        {lueftung, 1920, 750, 1920, 3900},  {lueftung, 1920, 1140, 1920, 3900},
+        {klima, 120, 330, 900, 1080},
     };
     for (int i = 0; i < AnzahlBalken; ++i) {
         const BalkenDaten& d = kBalken[i];
@@ -209,11 +213,11 @@ void E_Gebaeude::bauen() {
     // The weight stands on the line 1500 of the frame; its shapes are placed by showCapacity.
     gewicht1_ = new Figur(traegheit, QStringLiteral("Gewicht1"), false);
     gewicht2_ = new Figur(traegheit, QStringLiteral("Gewicht2"), true);
-    placeTw(gewicht1_, 120, 1500, 900, 0);
-    placeTw(gewicht2_, 370, 1500, 400, 0);
-    trennlinie(traegheit, "Line_Boden", 60, 1500, 1020);
-    auto* wirksam = rahmen(traegheit, "Frame8", "Wirksame ", 1140, 240, 1230, 1380);
-    beschriftung(wirksam, "Label7", "Speicherfähigkeit", 60, 210, 1140, 225);
+    placeTw(gewicht1_, kGewichtX, 1500, 900, 0);
+    placeTw(gewicht2_, kGewichtX + 250, 1500, 400, 0);
+    trennlinie(traegheit, "Line_Boden", 0, 1500, 1020);
+    auto* wirksam = rahmen(traegheit, "Frame8", "Wirksame ", 1020, 200, 1380, 1420);
+    beschriftung(wirksam, "Label7", "Speicherfähigkeit", 60, 210, 1290, 225);
     cwirk_ = computedLabel(wirksam, QStringLiteral("Cwirk_anz"), 60, 540, 615, 255);
     cwirk_->setAlignment(Qt::AlignCenter);
     bruchEinheit(wirksam, "Label3", "Line_Cwirk", " Wh  m³ K", 720, 420);
@@ -329,8 +333,8 @@ void E_Gebaeude::showCapacity(const CapacityDisplay& c) {
     cwirk_->setCaption(QString::fromStdString(c.Cwirk_anz));
     cges_->setCaption(QString::fromStdString(c.cges_anz));
     const auto twips = [](double v) { return static_cast<int>(std::lround(v)); };
-    placeTw(gewicht1_, 120, twips(c.gewicht1Top), 900, twips(c.gewicht1Height));
-    placeTw(gewicht2_, 370, twips(c.gewicht2Top), 400, twips(c.gewicht2Height));
+    placeTw(gewicht1_, kGewichtX, twips(c.gewicht1Top), 900, twips(c.gewicht1Height));
+    placeTw(gewicht2_, kGewichtX + 250, twips(c.gewicht2Top), 400, twips(c.gewicht2Height));
 }
 
 }  // namespace kelo

@@ -297,10 +297,10 @@ TEST(Fenster, BusyFlagIsNestingSafeAndCodeNeverSwitchesToOthers) {
     EXPECT_EQ(s.liste(1)->listIndex(), 4);
     s.zeigen("Fenster");
     // A transfer while the south glazing-U bar holds the focus.
-    FensterLauf::ziehen(s.sb("kfg", 1), 300);
+    FensterLauf::ziehen(s.sb("kfg", 1), 250);
     ASSERT_EQ(s.liste(1)->listIndex(), 7);
-    s.m().typ_n = s.m().typ_s = s.m().typ_o = s.m().typ_w = 1;  // glazing U 3.0: the focused bar's value
-    s.m().Ug_s = 1.0f;
+    // Type 1 moves the focused bar itself to 300, which then equals the focused control's value.
+    s.m().typ_n = s.m().typ_s = s.m().typ_o = s.m().typ_w = 1;
     s.app->Eingaben_anzeigen();
     for (int f = 0; f < 4; ++f) {
         EXPECT_EQ(s.liste(f)->listIndex(), 1) << f;
