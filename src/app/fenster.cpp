@@ -3,9 +3,14 @@
 //                   [](App& a, QWidget* p) { return new E_Geometrie(a, p); },
 //                   E_Geometrie::englisch});
 #include "app/app.h"
+#include "input/fenster.h"
+#include "input/gebaeude.h"
 
 namespace kelo {
 
-void fenster_anmelden(App& app) { (void)app; }
+void fenster_anmelden(App& app) {
+    app.anmelden({"E_Fenster", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Fenster(a, p); }, E_Fenster::englisch});
+    app.anmelden({"E_Gebaeude", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Gebaeude(a, p); }, E_Gebaeude::englisch});
+}
 
 }  // namespace kelo
