@@ -3,9 +3,14 @@
 //                   [](App& a, QWidget* p) { return new E_Geometrie(a, p); },
 //                   E_Geometrie::englisch});
 #include "app/app.h"
+#include "input/daemmung.h"
+#include "input/geometrie.h"
 
 namespace kelo {
 
-void fenster_anmelden(App& app) { (void)app; }
+void fenster_anmelden(App& app) {
+    app.anmelden({"E_Geometrie", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Geometrie(a, p); }, E_Geometrie::englisch});
+    app.anmelden({"E_Daemmung", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Daemmung(a, p); }, E_Daemmung::englisch});
+}
 
 }  // namespace kelo
