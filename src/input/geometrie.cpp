@@ -186,8 +186,8 @@ E_Geometrie::E_Geometrie(App& a, QWidget* parent) : ChildWindow(a, parent, QStri
                             {"Label18", "Luftvolumen", "v_luft_anz", &v_luft_anz, "m³"}};
     int top = 255;
     for (const Zeile& z : zeilen) {
-        text(f4, QString::fromLatin1(z.label), QString::fromUtf8(z.caption), 120, top, 1380, 210);
-        *z.ziel = computedLabel(f4, QString::fromLatin1(z.wert), 1500, top - 15, 900, 225);
+        text(f4, QString::fromLatin1(z.label), QString::fromUtf8(z.caption), 120, top, 1470, 210);
+        *z.ziel = computedLabel(f4, QString::fromLatin1(z.wert), 1590, top - 15, 810, 225);
         text(f4, QStringLiteral("Einheit_") + QString::fromLatin1(z.wert), QString::fromUtf8(z.einheit), 2460, top,
              330, 210);
         top += 225;
@@ -195,7 +195,8 @@ E_Geometrie::E_Geometrie(App& a, QWidget* parent) : ChildWindow(a, parent, QStri
 
     // --- Orientation ---
     QGroupBox* f2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Orientierung "), 2355, 5760, 2865, 1710);
-    text(f2, QStringLiteral("Label23"), QStringLiteral("Auslenkung aus der Südrichtung"), 120, 225, 2640, 210);
+    text(f2, QStringLiteral("Label23"), QStringLiteral("Auslenkung aus der Südrichtung"), 120, 225, 2700, 210)
+        ->setWordWrap(false);
     Picture1 = new PictureBox(f2, QStringLiteral("Picture1"));
     placeTw(Picture1, 120, 465, 900, 880);
     text(f2, QStringLiteral("Label29"), QStringLiteral("N"), 1500, 465, 150, 210);
