@@ -3,12 +3,16 @@
 //                   [](App& a, QWidget* p) { return new E_Geometrie(a, p); },
 //                   E_Geometrie::englisch});
 #include "app/app.h"
+#include "input/daemmung.h"
 #include "input/fenster.h"
 #include "input/gebaeude.h"
+#include "input/geometrie.h"
 
 namespace kelo {
 
 void fenster_anmelden(App& app) {
+    app.anmelden({"E_Geometrie", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Geometrie(a, p); }, E_Geometrie::englisch});
+    app.anmelden({"E_Daemmung", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Daemmung(a, p); }, E_Daemmung::englisch});
     app.anmelden({"E_Fenster", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Fenster(a, p); }, E_Fenster::englisch});
     app.anmelden({"E_Gebaeude", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Gebaeude(a, p); }, E_Gebaeude::englisch});
 }
