@@ -237,9 +237,9 @@ void E_Klimaimport::verbinden() {
     connect(VScroll1, &ScrollBar::Change, this, [this] { Spalten_Anzeigen(); });
     for (int i = 0; i < 6; ++i)
         connect(Datenreihe[static_cast<size_t>(i)], &ComboBox::Click, this, [this, i] {
-            if (anzeigeAktiv_ || meteonormAktiv_) return;
-            spaltentyp_[static_cast<size_t>(HScroll1->value() + i)] =
-                static_cast<int16_t>(Datenreihe[static_cast<size_t>(i)]->listIndex());
+            const int s = HScroll1->value() + i;
+            if (anzeigeAktiv_ || meteonormAktiv_ || s > kImportSpalten) return;
+            spaltentyp_[static_cast<size_t>(s)] = static_cast<int16_t>(Datenreihe[static_cast<size_t>(i)]->listIndex());
         });
     auto pruefen = [this] {
         if (!anzeigeAktiv_ && !meteonormAktiv_) AlleEingabenTesten();

@@ -416,32 +416,75 @@ TEST(KlimaImportFenster, FaultyLineIsReportedAndNothingIsWritten) {
     }
 }
 
-TEST(KlimaImportFenster, TooFewLinesAndAVanishedSourceAreReported) {
+TEST(KlimaImportFenster, RefusedSourcesAndInputsGiveAMessageAndWriteNothing) {
+    const std::string drei = "1\t2\t3";
+    std::string breit = drei;
+    for (int c = 0; c < 98; ++c) breit += "\t0";  // 101 columns
+    using Vorher = std::function<void(Import&, const std::string& pfad)>;
+    const struct {
+        const char* was;
+        std::string zeile;
+        int stunden;
+        Vorher vorher;
+        const char* meldung;
+    } faelle[] = {
+        {"too few", drei, 8759, nullptr, "Fehler! - Zu wenig Daten. Benötigt werden 8760 Stundenwerte!"},
+        {"header past the end", drei, 10, [](Import& i, const std::string&) { i.w->Kopfzeilen->setText("20"); },
+         "Fehler! - Zu wenig Daten. Benötigt werden 8760 Stundenwerte!"},
+        {"vanished", drei, 8760, [](Import&, const std::string& p) { QFile::remove(QString::fromStdString(p)); },
+         "Die Quelldatei kann nicht gelesen werden:\r\n"},
+        {"101 columns", breit, 8760, nullptr, "Die Quelldatei hat mehr als 100 Spalten."},
+        {"header count", drei, 8760, [](Import& i, const std::string&) { i.w->Kopfzeilen->setText("99999"); },
+         "Die Anzahl der Kopfzeilen muss zwischen 0 und 32767 liegen."},
+        {"latitude", drei, 8760, [](Import& i, const std::string&) { i.w->Breitengrad->setText("91"); },
+         "Die Standortdaten sind ungültig"},
+        {"longitude", drei, 8760, [](Import& i, const std::string&) { i.w->Laengengrad->setText("180.5"); },
+         "Die Standortdaten sind ungültig"},
+        {"time zone", drei, 8760,
+         [](Import& i, const std::string&) {
+             i.w->Zeitzone->setText("13");
+             i.w->GMT->setListIndex(1);
+         },
+         "Die Standortdaten sind ungültig"},
+    };
+    for (const auto& f : faelle) {
+        Import i("d");
+        const std::string pfad = i.quelle("q.txt", {}, [&](int) { return f.zeile; }, f.stunden);
+        i.waehlen(pfad);
+        i.w->Standortname->setText("A");
+        i.ortEingeben();
+        i.w->Breitengrad->setText("1");
+        i.w->Laengengrad->setText("1");
+        i.w->Zeitzone->setText("1");
+        for (ComboBox* c : {i.w->Breitezusatz, i.w->Laengezusatz, i.w->GMT}) c->setListIndex(0);
+        for (int s = 0; s < 3; ++s)
+            i.w->Datenreihe[size_t(s)]->setListIndex(s == 0 ? kTemperatur : s == 1 ? kGlobal : kDiffus);
+        if (f.vorher) f.vorher(i, pfad);
+        ASSERT_TRUE(i.w->Command2->isEnabled()) << f.was;
+        i.dialogs.inputAnswers.push_back("neu");
+        i.w->Command2->click();
+        ASSERT_EQ(i.meldungen().size(), 1u) << f.was;
+        EXPECT_TRUE(i.meldungen()[0].startsWith(QString::fromUtf8(f.meldung))) << f.was << ": "
+                                                                                << i.meldungen()[0].toStdString();
+        EXPECT_EQ(i.dialogs.calls.size(), 2u) << f.was;  // the open dialog and the message, no name
+        EXPECT_TRUE(i.klimaordner().isEmpty()) << f.was;
+    }
+}
+
+TEST(KlimaImportFenster, TheViewKeepsToHundredColumns) {
     Import i("d");
-    const std::string pfad = i.quelle("kurz.txt", {}, [](int) { return std::string("1\t2\t3"); }, 8759);
-    i.waehlen(pfad);
-    i.w->Standortname->setText("A");
-    i.ortEingeben();
-    i.w->Breitengrad->setText("1");
-    i.w->Laengengrad->setText("1");
-    i.w->Zeitzone->setText("1");
-    for (ComboBox* c : {i.w->Breitezusatz, i.w->Laengezusatz, i.w->GMT}) c->setListIndex(0);
-    for (int s = 0; s < 3; ++s) i.w->Datenreihe[size_t(s)]->setListIndex(s == 0 ? kTemperatur : s == 1 ? kGlobal : kDiffus);
-    i.w->Command2->click();
-    ASSERT_EQ(i.meldungen().size(), 1u);
-    EXPECT_EQ(i.meldungen()[0], "Fehler! - Zu wenig Daten. Benötigt werden 8760 Stundenwerte!");
-
-    QFile::remove(QString::fromStdString(pfad));
-    i.w->Command2->click();
-    ASSERT_EQ(i.meldungen().size(), 2u);
-    EXPECT_TRUE(i.meldungen()[1].startsWith("Die Quelldatei kann nicht gelesen werden:\r\n"));
-    EXPECT_TRUE(i.klimaordner().isEmpty());
-
-    // Location values out of range are refused before the source is read.
-    i.w->Breitengrad->setText("91");
-    i.w->Command2->click();
-    ASSERT_EQ(i.meldungen().size(), 3u);
-    EXPECT_TRUE(i.meldungen()[2].startsWith("Die Standortdaten sind ungültig")) << i.meldungen()[2].toStdString();
+    i.waehlen(i.quelle("breit.txt", {}, [](int) {
+        std::string z = "1";
+        for (int c = 2; c <= 120; ++c) z += "\t" + std::to_string(c);
+        return z;
+    }, 10));
+    EXPECT_EQ(i.w->Spaltenzahl(), 100);
+    EXPECT_EQ(i.w->HScroll1->maximum(), 95);
+    i.w->HScroll1->setValue(95);
+    EXPECT_EQ(i.w->Spalte[5]->text(), "100");
+    EXPECT_EQ(i.zelle(1, 5), " 100");
+    i.w->Datenreihe[5]->setListIndex(kDiffus);
+    EXPECT_EQ(i.w->Spaltentyp()[100], kDiffus);
 }
 
 TEST(KlimaImportFenster, UnsafeNamesAreRefusedAndAnEmptyAnswerEndsSilently) {
