@@ -7,6 +7,7 @@
 #include "input/fenster.h"
 #include "input/gebaeude.h"
 #include "input/geometrie.h"
+#include "climate/klimaimport.h"
 
 namespace kelo {
 
@@ -15,6 +16,8 @@ void fenster_anmelden(App& app) {
     app.anmelden({"E_Daemmung", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Daemmung(a, p); }, E_Daemmung::englisch});
     app.anmelden({"E_Fenster", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Fenster(a, p); }, E_Fenster::englisch});
     app.anmelden({"E_Gebaeude", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Gebaeude(a, p); }, E_Gebaeude::englisch});
+    app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
+                  E_Klimaimport::englisch});
 }
 
 }  // namespace kelo
