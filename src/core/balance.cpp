@@ -23,7 +23,7 @@ double HT_Koeffizient(const Model& m) {
            (m.U_dach + d) * m.A_grund + (m.U_boden + d) * m.A_grund +
            static_cast<double>(m.Uw_n) * m.Af_n + static_cast<double>(m.Uw_s) * m.Af_s +
            static_cast<double>(m.Uw_o) * m.Af_o + static_cast<double>(m.Uw_w) * m.Af_w +
-           static_cast<double>(m.U_tuer) * m.A_tuer;
+           static_cast<double>(m.U_tuer) * m.A_tuer_wirk;
 }
 
 double HV_Koeffizient(const Model& m) {
@@ -138,10 +138,10 @@ void Monatsbilanz_berechnen(Model& m, RecalcView* view) {
         m.Qf_verl_s = sng(m.Qf_verl_s + static_cast<double>(m.Qf_mon_s));
         m.Qf_verl_o = sng(m.Qf_verl_o + static_cast<double>(m.Qf_mon_o));
 
-        mw.Qtr = sng(((W + UAf + static_cast<double>(m.U_tuer) * m.A_tuer + boden) * th +
+        mw.Qtr = sng(((W + UAf + static_cast<double>(m.U_tuer) * m.A_tuer_wirk + boden) * th +
                       R * (m.U_dach + dU) * faktor * th) * 0.024);
         m.Qtr_wand = sng(m.Qtr_wand + W * 0.024 * th);
-        m.Qtr_tuer = sng(m.Qtr_tuer + m.A_tuer * 0.024 * m.U_tuer * th);
+        m.Qtr_tuer = sng(m.Qtr_tuer + m.A_tuer_wirk * 0.024 * m.U_tuer * th);
         m.Qtr_dach = sng(m.Qtr_dach + R * 0.024 * (m.U_dach + dU) * faktor * th);
         m.Qtr_boden = sng(m.Qtr_boden + (m.U_boden + dU) * m.A_grund * 0.024 * m.Fx_unten * th);
         m.Qtr_fenster = sng(m.Qtr_fenster + UAf * 0.024 * th);

@@ -29,7 +29,7 @@ Heizgrenze heizgrenztemperatur(const Model& m) {
                              (m.U_wand_o + dU) * m.Aopak_o + (m.U_wand_w + dU) * m.Aopak_w +
                              static_cast<double>(m.Uw_n) * m.Af_n + static_cast<double>(m.Uw_s) * m.Af_s +
                              static_cast<double>(m.Uw_o) * m.Af_o + static_cast<double>(m.Uw_w) * m.Af_w +
-                             static_cast<double>(m.U_tuer) * m.A_tuer);
+                             static_cast<double>(m.U_tuer) * m.A_tuer_wirk);
     const float dach = sng((m.U_dach + dU) * m.A_grund);
     const float boden = sng((m.U_boden + dU) * m.A_grund * m.Fx_unten);
     const double HT = huelle + f * dach + boden;

@@ -26,4 +26,21 @@ bool onEuropeMap(const MapPoint& p);
 // Whether a point lies inside the world map picture.
 bool onWorldMap(const MapPoint& p);
 
+// The region map (235 x 304 pixels) of the twelve German climate regions. Region k is
+// recognised by the colour of the map at its reference point; in the map without a
+// highlighted region (klima0.bmp) region k has the grey shade `grey` (red = green = blue).
+constexpr int kRegionMapWidth = 235;
+constexpr int kRegionMapHeight = 304;
+struct RegionPoint {
+    int x;
+    int y;
+    int grey;
+};
+// Index 0 holds region 1.
+constexpr RegionPoint kRegionPoints[12] = {
+    {110, 20, 75},  {140, 90, 163}, {35, 135, 82},  {90, 140, 117},
+    {90, 220, 174}, {70, 200, 105}, {45, 260, 140}, {90, 270, 94},
+    {60, 250, 186}, {70, 270, 128}, {25, 175, 197}, {75, 285, 71},
+};
+
 }  // namespace kelo

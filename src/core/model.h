@@ -136,6 +136,9 @@ struct Model {
     float Af_n = 0, Af_w = 0, Af_s = 0, Af_o = 0;
     float Aopak_n = 0, Aopak_w = 0, Aopak_s = 0, Aopak_o = 0;
     float Aopak_ges = 0, Af_ges = 0;
+    // The door area the balance counts: the entered A_tuer limited to what the north facade
+    // can hold beside its windows (none when the north wall adjoins heated space).
+    float A_tuer_wirk = 0;
 
     // --- Climate data ---
     YearArray<Wetterstunde> Wetter;

@@ -1,5 +1,6 @@
 #include "core/recalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/balance.h"
@@ -96,7 +97,17 @@ void Geometrie_berechnen(Model& m, GeometryLabels* geo, WindowLabels* win) {
     m.Af_o = sng(m.fo * static_cast<double>(m.A_wand_o) / 100.0);
     m.Af_ges = sng(static_cast<double>(m.Af_n) + m.Af_s + m.Af_w + m.Af_o);
     m.Aopak_s = sng(static_cast<double>(m.A_wand_s) - m.Af_s);
-    m.Aopak_n = sng(static_cast<double>(m.A_wand_n) - m.Af_n - m.A_tuer);
+    // The door lies in the north facade. A door larger than the wall beside its windows, or
+    // any door in a north wall that adjoins heated space, is counted with the area the wall
+    // can hold, so that the opaque area never turns negative.
+    const double nordFrei = std::max(0.0, static_cast<double>(m.A_wand_n) - m.Af_n);
+    if (m.A_tuer <= nordFrei) {
+        m.A_tuer_wirk = std::max(0.0f, m.A_tuer);
+        m.Aopak_n = sng(static_cast<double>(m.A_wand_n) - m.Af_n - m.A_tuer_wirk);
+    } else {
+        m.A_tuer_wirk = sng(nordFrei);
+        m.Aopak_n = 0;
+    }
     m.Aopak_w = sng(static_cast<double>(m.A_wand_w) - m.Af_w);
     m.Aopak_o = sng(static_cast<double>(m.A_wand_o) - m.Af_o);
     m.Aopak_ges = sng(static_cast<double>(m.Aopak_n) + m.Aopak_s + m.Aopak_w + m.Aopak_o);

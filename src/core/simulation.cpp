@@ -38,7 +38,7 @@ Coefficients coefficients(const Model& m) {
     c.wall[1] = (m.U_wand_s + dU) * (static_cast<double>(m.A_giebel_s) + m.Aopak_s);
     c.wall[2] = (m.U_wand_o + dU) * (static_cast<double>(m.A_giebel_o) + m.Aopak_o);
     c.wall[3] = (m.U_wand_w + dU) * (static_cast<double>(m.A_giebel_w) + m.Aopak_w);
-    c.door = static_cast<double>(m.U_tuer) * m.A_tuer;
+    c.door = static_cast<double>(m.U_tuer) * m.A_tuer_wirk;
     c.windows = static_cast<double>(m.Uw_n) * m.Af_n + static_cast<double>(m.Uw_s) * m.Af_s +
                 static_cast<double>(m.Uw_o) * m.Af_o + static_cast<double>(m.Uw_w) * m.Af_w;
     c.floor = (m.U_boden + dU) * m.A_grund * m.Fx_unten;
@@ -69,12 +69,12 @@ void keyFigures(const Model& m, KeyFigures* keys) {
                    (m.U_wand_w + dU) * (static_cast<double>(m.A_giebel_w) + m.Aopak_w) +
                    static_cast<double>(m.Uw_n) * m.Af_n + static_cast<double>(m.Uw_s) * m.Af_s +
                    static_cast<double>(m.Uw_o) * m.Af_o + static_cast<double>(m.Uw_w) * m.Af_w +
-                   static_cast<double>(m.U_tuer) * m.A_tuer +
+                   static_cast<double>(m.U_tuer) * m.A_tuer_wirk +
                    (static_cast<double>(m.A_dach_n) + m.A_flachdach + m.A_dach_s + m.A_dach_o +
                     m.A_dach_w) * (m.U_dach + dU) +
                    (m.U_boden + dU) * m.A_grund;
     const double flaeche = static_cast<double>(m.Aopak_s) + m.Aopak_n + m.Aopak_o + m.Aopak_w +
-                           m.Af_n + m.Af_s + m.Af_o + m.Af_w + m.A_tuer + 2.0 * m.A_grund;
+                           m.Af_n + m.Af_s + m.Af_o + m.Af_w + m.A_tuer_wirk + 2.0 * m.A_grund;
     keys->Umittel = flaeche > 0 ? HT / flaeche : 0.0;
     keys->HT_HV = static_cast<double>(HT) + HV;
     // Without heat loss the time constant is unbounded: shown as a dash, not as a number.

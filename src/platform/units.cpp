@@ -32,7 +32,24 @@ uint32_t vbValue(const QColor& c) {
            (static_cast<uint32_t>(c.blue()) << 16);
 }
 
+namespace {
+// The designed fonts are the Windows ones; the metric-compatible Liberation fonts stand in
+// for them, so that captions keep their designed widths. "MS Sans Serif" has no metric twin
+// and takes the sans-serif face of the same family.
+void fontErsatzEinrichten() {
+    static const bool einmal = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)einmal;
+}
+}  // namespace
+
 QFont vbFont(const QString& family, double points, bool bold, bool italic, bool underline) {
+    fontErsatzEinrichten();
     QFont f(family);
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     f.setBold(bold);

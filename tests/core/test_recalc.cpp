@@ -211,6 +211,50 @@ TEST(Geometry, FramesCoveringAllWindowsLeaveTheMeanGValueEmpty) {
     expectAllFinite(m);
 }
 
+TEST(Geometry, DoorIsLimitedToTheOpaqueNorthWall) {
+    // The default north wall: 52 m² gross, 2.6 m² of windows, 49.4 m² opaque.
+    struct Fall {
+        const char* name;
+        float A_tuer;
+        int16_t aw_n;
+        float wirk, opak;
+    };
+    const Fall faelle[] = {
+        {"small door", 2.0f, 1, 2.0f, 47.4f},
+        {"door fills the wall", 49.4f, 1, 49.4f, 0.0f},
+        {"door larger than the wall", 50.0f, 1, 49.4f, 0.0f},
+        {"north wall against heated space", 2.0f, 0, 0.0f, 0.0f},
+    };
+    for (const Fall& f : faelle) {
+        Model m = newProject();
+        m.A_tuer = f.A_tuer;
+        m.aw_n = f.aw_n;
+        Berechnen(m);
+        EXPECT_NEAR(m.A_tuer_wirk, f.wirk, 1e-4) << f.name;
+        EXPECT_NEAR(m.Aopak_n, f.opak, 1e-4) << f.name;
+        EXPECT_GE(m.Aopak_n, 0.0f) << f.name;
+        EXPECT_EQ(m.A_tuer, f.A_tuer) << f.name;  // the input stays as entered
+        // Door and opaque wall together never exceed the wall beside its windows.
+        EXPECT_NEAR(m.A_tuer_wirk + m.Aopak_n, m.A_wand_n - m.Af_n, 1e-4) << f.name;
+        expectAllFinite(m);
+    }
+    // A door that does not fit loses exactly what a door of the wall's size loses.
+    Model gross = newProject(), passend = newProject();
+    gross.A_tuer = 50.0f;
+    passend.A_tuer = 49.4f;
+    Berechnen(gross);
+    Berechnen(passend);
+    EXPECT_FLOAT_EQ(gross.Qtr_tuer, passend.Qtr_tuer);
+    EXPECT_FLOAT_EQ(gross.Qh_Jahr, passend.Qh_Jahr);
+    EXPECT_NEAR(HT_Koeffizient(gross), HT_Koeffizient(passend), 1e-9);
+    // A north wall against heated space has no door losses.
+    Model innen = newProject();
+    innen.aw_n = 0;
+    innen.A_tuer = 2.0f;
+    Berechnen(innen);
+    EXPECT_EQ(innen.Qtr_tuer, 0.0f);
+}
+
 TEST(Recalc, BusyFlagStopsAfterTheGeometry) {
     Model m = newProject();
     LabelView v;
@@ -411,7 +455,7 @@ TEST(Simulation, BuildingsWithoutLossesOrCapacityStayFinite) {
     Berechnen(s);
     expectAllFinite(s);
     EXPECT_GT(s.C_wirk, 0);
-    // A door larger than its wall makes the opaque area negative but keeps numbers finite.
+    // A door larger than its wall is limited to the wall and keeps numbers finite.
     Model d = newProject();
     d.A_tuer = 50;
     Berechnen(d);

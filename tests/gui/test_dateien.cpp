@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "core/project.h"
 #include "core/textfile.h"
+#include "platform/controls.h"
 #include "shell/haupt.h"
 
 using namespace kelo;
@@ -209,4 +210,51 @@ TEST(Dateien, SaveQuestionPaths) {
     p.dialogs.messageAnswers.push_back(MsgResult::No);
     p.app->programm_beenden();
     EXPECT_EQ(p.beendet, 1);
+}
+
+TEST(Dateien, AfterOpenEveryInputWindowShowsTheLoadedBuilding) {
+    Programm p("transfer");
+    Model other = p.m();
+    other.l = 12.3f, other.h = 8.1f, other.ag = 3;
+    other.U_wand_n = 0.35f, other.ugd = 3;
+    other.fs = 55, other.typ_s = 7, other.g_s = 0.41f, other.Ug_s = 0.9f, other.Uf_s = 1.2f;
+    other.gleicheFenster = false;
+    other.Ti = 21.5f, other.T_ueber = 26, other.Aussenwandart = 0, other.Innenwandart = 2;
+    other.Check_Dachgeschoss = 1, other.Option_Dachfirst1 = false, other.hd = 3.5f;
+    std::string err;
+    ASSERT_TRUE(projektSchreiben(other, p.pfad("alles.kmo"), err));
+    p.app->datei_oeffnen(QString::fromStdString(p.pfad("alles.kmo")));
+    ASSERT_EQ(p.dialogs.messages().size(), 0u);
+
+    auto bar = [&](const char* fenster, const char* name) {
+        auto* b = p.app->fenster(QString::fromLatin1(fenster))->findChild<ScrollBar*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b ? b->value() : -99999;
+    };
+    EXPECT_EQ(bar("E_Geometrie", "l_sb"), 123);
+    EXPECT_EQ(bar("E_Geometrie", "h_sb"), -81);
+    EXPECT_EQ(bar("E_Geometrie", "ag_sb"), -3);
+    EXPECT_EQ(bar("E_Geometrie", "hd_sb"), -35);
+    EXPECT_EQ(bar("E_Daemmung", "kwn_sb"), 35);
+    EXPECT_EQ(bar("E_Fenster", "fs_sb"), 55);
+    EXPECT_EQ(bar("E_Fenster", "gfs_sb"), 41);
+    EXPECT_EQ(bar("E_Gebaeude", "Troom_sb"), 215);
+    EXPECT_EQ(bar("E_Gebaeude", "Tueber_sb"), 260);
+    auto* box = p.app->fenster("E_Geometrie")->findChild<CheckBox*>("Check_Dachgeschoss");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value(), 1);
+    auto* aussen = p.app->fenster("E_Gebaeude")->findChild<ListBox*>("Aussenwandart");
+    ASSERT_NE(aussen, nullptr);
+    EXPECT_EQ(aussen->listIndex(), 0);
+    // The model holds the loaded building, the window U-value derived from the loaded glazing.
+    EXPECT_FLOAT_EQ(p.m().l, 12.3f);
+    EXPECT_FLOAT_EQ(p.m().hd, 3.5f);
+    EXPECT_EQ(p.m().Option_Dachfirst1, false);
+    EXPECT_EQ(p.m().gleicheFenster, false);
+    EXPECT_NEAR(p.m().Uw_s, 0.8 * 0.9 + 0.2 * 1.2, 1e-5);
+    EXPECT_EQ(p.m().Innenwandart, 2);
+    EXPECT_EQ(p.m().geaendert, 0);
+    // Saving it again gives the same file.
+    p.app->datei_speichern();
+    EXPECT_EQ(projektZeilen(p.m()), projektZeilen(other));
 }
