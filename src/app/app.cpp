@@ -205,6 +205,12 @@ bool App::klima_laden() {
     return false;
 }
 
+void App::klima_und_eingaben() {
+    auto* klima = qobject_cast<ChildWindow*>(fenster(QStringLiteral("E_Klima")));
+    if (!klima || !klima->laedtKlima()) klima_laden();
+    Eingaben_anzeigen();
+}
+
 void App::Eingaben_anzeigen() {
     for (const char* n : kTransfer)
         if (auto* c = qobject_cast<ChildWindow*>(fenster(QString::fromLatin1(n)))) c->Eingaben_anzeigen();

@@ -132,6 +132,10 @@ public:
     bool klima_laden();
     // The model into the controls of every input window, then the changed flag cleared.
     void Eingaben_anzeigen();
+    // The climate the model names, then the transfer: the climate window's part of the
+    // transfer loads the climate (with its fallback), so it is read here only without that
+    // window, and every path loads it once.
+    void klima_und_eingaben();
 
     // --- The central recalculation ---
     void Berechnen();

@@ -94,8 +94,7 @@ void neu(App& app) {
     {
         Laden laden(m);
         app.Standardwerte();
-        app.klima_laden();
-        app.Eingaben_anzeigen();
+        app.klima_und_eingaben();
     }
     app.Berechnen();
 }
@@ -135,10 +134,7 @@ void oeffnen(App& app, const QString& name) {
     m = neu;
     {
         Laden laden(m);
-        // The climate window's part of the transfer loads the named climate (or its fallback);
-        // without that window the climate is read here.
-        if (!app.angemeldet(QStringLiteral("E_Klima"))) app.klima_laden();
-        app.Eingaben_anzeigen();
+        app.klima_und_eingaben();
     }
     app.Berechnen();
     titelSetzen(app);

@@ -41,6 +41,7 @@ class E_Klima : public ChildWindow {
 public:
     E_Klima(App& app, QWidget* parent);
     static Beschriftungen englisch(const Model& m);
+    bool laedtKlima() const override { return true; }
 
     // The transfer: the option of Klimawahl is selected (or its procedure run when it is
     // selected already), which loads the climate; a climate the option procedure keeps

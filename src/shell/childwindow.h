@@ -22,6 +22,8 @@ public:
     // This window's part of a new project's defaults (controls that hold a choice of the
     // model, such as the attic box or the wall-type lists).
     virtual void neues_Projekt() {}
+    // True for the window whose part of the transfer loads the climate the model names.
+    virtual bool laedtKlima() const { return false; }
     // Redraws the results this window shows; the central recalculation calls it only while
     // the window is visible, in the fixed order of the result windows.
     virtual void ergebnisse_zeichnen() {}

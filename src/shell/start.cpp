@@ -168,8 +168,7 @@ void StartFenster::initialisieren() {
         {
             Laden laden(m);
             app_.Standardwerte();
-            app_.klima_laden();
-            app_.Eingaben_anzeigen();
+            app_.klima_und_eingaben();
         }
         app_.Berechnen();
         hide();

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "core/project.h"
 #include "core/textfile.h"
+#include "climate/klima.h"
 #include "platform/controls.h"
 #include "shell/haupt.h"
 
@@ -257,4 +258,17 @@ TEST(Dateien, AfterOpenEveryInputWindowShowsTheLoadedBuilding) {
     // Saving it again gives the same file.
     p.app->datei_speichern();
     EXPECT_EQ(projektZeilen(p.m()), projektZeilen(other));
+}
+
+TEST(Dateien, StartNewAndOpenReadTheClimateOnce) {
+    Programm p("einmal");
+    auto* klima = p.app->fenster_als<E_Klima>(QStringLiteral("E_Klima"));
+    ASSERT_NE(klima, nullptr);
+    EXPECT_EQ(klima->ladungen(), 1);  // start-up
+    p.app->datei_neu();
+    EXPECT_EQ(klima->ladungen(), 2);
+    std::string err;
+    ASSERT_TRUE(projektSchreiben(p.m(), p.pfad("p.kmo"), err));
+    p.app->datei_oeffnen(QString::fromStdString(p.pfad("p.kmo")));
+    EXPECT_EQ(klima->ladungen(), 3);
 }
