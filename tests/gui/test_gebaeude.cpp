@@ -113,7 +113,7 @@ TEST(Gebaeude, TemperatureCouplingPushesTheMovedBarBack) {
     EXPECT_FLOAT_EQ(s.m().T_ueber, 20.1f);
     EXPECT_EQ(s.anz("Tueber_anz"), QStringLiteral("20.1"));
     EXPECT_FLOAT_EQ(s.m().Ti, 20.0f);
-    // Spec examples of the other bars.
+    // Worked examples of the other bars.
     s.sb("WRG_Sb")->setValue(35);
     EXPECT_FLOAT_EQ(s.m().eta_WRG, 0.35f);
     EXPECT_EQ(s.anz("WRG_anz"), QStringLiteral("35"));
