@@ -3,7 +3,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "../core/fixtures.h"
+#include "testlauf.h"
 #include "app/app.h"
 #include "core/project.h"
 #include "core/textfile.h"
@@ -23,20 +23,11 @@ struct Programm {
     std::unique_ptr<App> app;
 
     explicit Programm(const std::string& name) {
-        dir = test::tempFolder(name);
-        QDir().mkpath(QString::fromStdString(dir + "/klima"));
-        test::writeClimate(dir + "/klima", "trier.met", 49.75, -6.66, -1,
-                           [](int r) { return test::Hour{5.0 + r % 24, 0, 0}; });
+        dir = test::programmOrdner(name, [](int r) { return test::Hour{5.0 + r % 24, 0, 0}; });
         test::writeClimate(dir + "/klima", "bremen.met", 53.05, -8.8, -1,
                            [](int r) { return test::Hour{2.0 + r % 12, 0, 0}; });
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(dir);
-        o.kommandozeile = QStringLiteral("d");
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [](QDialog&) {};
-        o.beenden = [this] { ++beendet; };
-        app = std::make_unique<App>(o);
+        app = std::make_unique<App>(test::testOptionen(dir, QStringLiteral("d"), dialogs, &drucker,
+                                                       [](QDialog&) {}, [this] { ++beendet; }));
         app->starten();
     }
     Model& m() { return app->model(); }

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "../core/fixtures.h"
+#include "testlauf.h"
 #include "app/app.h"
 #include "input/fenster.h"
 #include "input/gebaeude.h"
@@ -33,16 +33,7 @@ struct FensterLauf {
     std::unique_ptr<App> app;
 
     explicit FensterLauf(const char* sprache, const std::string& name) {
-        const std::string dir = tempFolder(name);
-        QDir().mkpath(QString::fromStdString(dir + "/klima"));
-        writeClimate(dir + "/klima", "trier.met", 49.75, -6.66, -1, [](int) { return Hour{5.0, 0, 0}; });
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(dir);
-        o.kommandozeile = QString::fromLatin1(sprache);
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [](QDialog&) {};
-        o.beenden = [] {};
+        AppOptionen o = testOptionen(programmOrdner(name), QString::fromLatin1(sprache), dialogs, &drucker);
         o.fensterAnmelden = false;
         app = std::make_unique<App>(o);
         fenster_anmelden(*app);

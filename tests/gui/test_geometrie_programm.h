@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../core/fixtures.h"
+#include "testlauf.h"
 #include "app/app.h"
 #include "input/daemmung.h"
 #include "input/geometrie.h"
@@ -21,14 +21,11 @@ namespace kelo::test {
 // irradiation depends on the orientation. Written once per test process.
 inline const std::string& eingabeOrdner() {
     static const std::string dir = [] {
-        std::string d = tempFolder("eingabe");
-        QDir().mkpath(QString::fromStdString(d + "/klima"));
-        writeClimate(d + "/klima", "trier.met", 49.75, -6.66, -1, [](int r) {
+        return programmOrdner("eingabe", [](int r) {
             const int stunde = (r - 1) % 24;  // record r + 1 holds hour r of the year
             const bool tag = stunde >= 9 && stunde <= 15;
             return Hour{5.0, tag ? 400.0 : 0.0, tag ? 120.0 : 0.0};
         });
-        return d;
     }();
     return dir;
 }
@@ -41,14 +38,7 @@ struct Programm {
     // Starts at once in the language given ("d" or "e"), with the point as decimal sign
     // unless another is given.
     explicit Programm(const char* sprache = "d", char dezimal = '.', const std::string& ordner = eingabeOrdner()) {
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(ordner);
-        o.kommandozeile = QString::fromLatin1(sprache);
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [](QDialog&) {};
-        o.beenden = [] {};
-        app = std::make_unique<App>(o);
+        app = std::make_unique<App>(testOptionen(ordner, QString::fromLatin1(sprache), dialogs, &drucker));
         app->model().Dezimalzeichen = dezimal;
         app->starten();
     }

@@ -12,7 +12,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "../core/fixtures.h"
+#include "testlauf.h"
 #include "app/app.h"
 #include "climate/a_klima.h"
 #include "climate/karten.h"
@@ -134,17 +134,11 @@ struct Lauf {
     std::unique_ptr<App> app;
 
     explicit Lauf(const std::string& name, const char* sprache = "d", bool bilder = true) : fix(name, bilder) {
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(fix.dir);
-        o.kommandozeile = QString::fromLatin1(sprache);
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [this](QDialog& d) {
-            modal.push_back(d.objectName());
-            if (beiModal) beiModal(d);
-        };
-        o.beenden = [] {};
-        app = std::make_unique<App>(o);
+        app = std::make_unique<App>(test::testOptionen(fix.dir, QString::fromLatin1(sprache), dialogs, &drucker,
+                                                       [this](QDialog& d) {
+                                                           modal.push_back(d.objectName());
+                                                           if (beiModal) beiModal(d);
+                                                       }));
         app->starten();
         k()->setZufall(&zufall);
     }
@@ -532,15 +526,8 @@ TEST(EKlima, EmptyClimateFolderGivesAMessageNotACrash) {
     // A new run on the emptied folder.
     Lauf* roh = &l;
     roh->app.reset();
-    AppOptionen o;
-    o.programmpfad = QString::fromStdString(l.fix.dir);
-    o.kommandozeile = QStringLiteral("d");
-    o.dialogs = &l.dialogs;
-    o.drucker = &l.drucker;
-    o.modal = [](QDialog&) {};
-    o.beenden = [] {};
     l.dialogs.calls.clear();
-    l.app = std::make_unique<App>(o);
+    l.app = std::make_unique<App>(test::testOptionen(l.fix.dir, QStringLiteral("d"), l.dialogs, &l.drucker));
     l.app->starten();
     EXPECT_TRUE(l.k()->stationen().welt.empty());
     bool keineStationen = false;
@@ -816,16 +803,9 @@ TEST(EKlima, GeneratedMapPicturesFitTheMapsAndShowTheRealMaps) {
     for (const char* sp : {"d", "e"}) {
         FakeDialogs dialogs;
         FakePrintDevice drucker;
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(programm);
-        o.kommandozeile = QString::fromLatin1(sp);
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [sp](QDialog& d) {
+        App app(test::testOptionen(programm, QString::fromLatin1(sp), dialogs, &drucker, [sp](QDialog& d) {
             d.grab().save(bildschirmfotoOrdner() + QStringLiteral("echt_e_zoom_klima_%1.png").arg(QString::fromLatin1(sp)));
-        };
-        o.beenden = [] {};
-        App app(o);
+        }));
         app.starten();
         auto* k = app.fenster_als<E_Klima>(QStringLiteral("E_Klima"));
         ASSERT_NE(k, nullptr);

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "../core/fixtures.h"
+#include "testlauf.h"
 #include "app/app.h"
 #include "climate/klimaimport.h"
 #include "core/climate.h"
@@ -40,14 +40,9 @@ struct Import {
     std::unique_ptr<E_Klimaimport> w;
 
     explicit Import(const char* sprache, const char* name = "gui_import") {
-        dir = test::tempFolder(std::string(name) + "_" + sprache);
-        QDir().mkpath(QString::fromStdString(dir + "/klima"));
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(dir);
-        o.kommandozeile = QString::fromLatin1(sprache);
-        o.dialogs = &dialogs;
+        dir = test::programmOrdner(std::string(name) + "_" + sprache, {}, false);
+        AppOptionen o = test::testOptionen(dir, QString::fromLatin1(sprache), dialogs);
         o.fensterAnmelden = false;
-        o.modal = [](QDialog&) {};
         app = std::make_unique<App>(o);
         fenster_anmelden(*app);  // the English captions of the dialog
         Model& m = app->model();
@@ -557,18 +552,13 @@ TEST(KlimaImportFenster, AbortHidesAndTheFieldsStay) {
 
 TEST(KlimaImportFenster, MenuCommandShowsTheRegisteredDialogWithItsEnglishCaptions) {
     for (const char* sp : {"d", "e"}) {
-        const std::string dir = test::tempFolder(std::string("gui_import_menu_") + sp);
-        QDir().mkpath(QString::fromStdString(dir + "/klima"));
+        const std::string dir = test::programmOrdner(std::string("gui_import_menu_") + sp, {}, false);
         FakeDialogs dialogs;
         FakePrintDevice drucker;
         std::vector<QString> modal;
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(dir);
-        o.kommandozeile = QString::fromLatin1(sp);
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
+        AppOptionen o = test::testOptionen(dir, QString::fromLatin1(sp), dialogs, &drucker,
+                                           [&](QDialog& d) { modal.push_back(d.objectName()); });
         o.fensterAnmelden = false;
-        o.modal = [&](QDialog& d) { modal.push_back(d.objectName()); };
         App app(o);
         fenster_anmelden(app);
         app.model().Sprache = sp;

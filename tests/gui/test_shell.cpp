@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "../core/fixtures.h"
+#include "testlauf.h"
 #include "app/app.h"
 #include "core/textfile.h"
 #include "platform/helpviewer.h"
@@ -107,16 +107,13 @@ struct Lauf {
     std::unique_ptr<App> app;
 
     Lauf(const std::string& ordner, const QString& zeile, bool testfenster = true) : dir(ordner) {
-        AppOptionen o;
-        o.programmpfad = QString::fromStdString(dir);
-        o.kommandozeile = zeile;
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [this](QDialog& d) {
-            modal.push_back(d.objectName());
-            if (beiModal) beiModal(d);
-        };
-        o.beenden = [this] { ++beendet; };
+        AppOptionen o = test::testOptionen(
+            dir, zeile, dialogs, &drucker,
+            [this](QDialog& d) {
+                modal.push_back(d.objectName());
+                if (beiModal) beiModal(d);
+            },
+            [this] { ++beendet; });
         o.fensterAnmelden = false;
         app = std::make_unique<App>(o);
         app->dateibefehle.oeffnen = [this](const QString& n) { geoeffnet.push_back(n); };
