@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QApplication>
 
 #include "core/numbers.h"
@@ -205,6 +206,24 @@ TEST(Fenster, MovingAValueBarByHandSwitchesToOthers) {
     EXPECT_FLOAT_EQ(s.m().Uw_n, 1.9f);  // no frame: the glazing U
     FensterLauf::ziehen(s.sb("versch", 0), 50);
     EXPECT_EQ(s.liste(0)->listIndex(), 2);
+}
+
+// The mouse wheel is a user's move too: the bar takes the focus and its list switches.
+TEST(Fenster, WheelOnAValueBarSwitchesToOthers) {
+    Sicht s("fe_rad");
+    s.individuell();
+    s.c<QPushButton>(s.w, QStringLiteral("Command_HR(0)"))->click();
+    ScrollBar* sb = s.sb("gf", 0);
+    s.liste(0)->setFocus();
+    const QPointF mitte(sb->width() / 2.0, sb->height() / 2.0);
+    QWheelEvent rad(mitte, sb->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sb, &rad);
+    ASSERT_NE(sb->value(), 58);
+    EXPECT_FLOAT_EQ(s.m().g_n, sb->value() / 100.0f);
+    EXPECT_EQ(s.liste(0)->listIndex(), 7);
+    EXPECT_EQ(s.m().typ_n, 7);
+    EXPECT_FLOAT_EQ(s.m().Ug_n, 1.4f);
 }
 
 TEST(Fenster, SameWindowsModeCopiesSouthToTheOtherFacades) {
