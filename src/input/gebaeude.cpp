@@ -332,9 +332,13 @@ void E_Gebaeude::neues_Projekt() {
 void E_Gebaeude::showCapacity(const CapacityDisplay& c) {
     cwirk_->setCaption(QString::fromStdString(c.Cwirk_anz));
     cges_->setCaption(QString::fromStdString(c.cges_anz));
-    const auto twips = [](double v) { return static_cast<int>(std::lround(v)); };
-    placeTw(gewicht1_, kGewichtX, twips(c.gewicht1Top), 900, twips(c.gewicht1Height));
-    placeTw(gewicht2_, kGewichtX + 250, twips(c.gewicht2Top), 400, twips(c.gewicht2Height));
+    // The shapes hold whole twips; the positions come from the heights they hold, so the
+    // handle always overlaps the body by exactly 10 twips.
+    const int h1 = static_cast<int>(std::lround(c.gewicht1Height));
+    const int h2 = static_cast<int>(std::lround(c.gewicht2Height));
+    const int boden = static_cast<int>(std::lround(c.gewicht1Top + c.gewicht1Height));
+    placeTw(gewicht1_, kGewichtX, boden - h1, 900, h1);
+    placeTw(gewicht2_, kGewichtX + 250, boden - h1 - h2 + 10, 400, h2);
 }
 
 }  // namespace kelo

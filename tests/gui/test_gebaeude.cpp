@@ -171,10 +171,12 @@ TEST(Gebaeude, WallTypesSetTheHeatCapacityAndTheWeightPicture) {
         EXPECT_EQ(s.anz("cges_anz").toStdString(), d.cges_anz) << fall;
         QWidget* g1 = s.c<QWidget>(s.w, QStringLiteral("Gewicht1"));
         QWidget* g2 = s.c<QWidget>(s.w, QStringLiteral("Gewicht2"));
-        EXPECT_EQ(g1->y(), tw(static_cast<int>(std::lround(d.gewicht1Top)))) << fall;
-        EXPECT_EQ(g1->height(), tw(static_cast<int>(std::lround(d.gewicht1Height)))) << fall;
-        EXPECT_EQ(g2->y(), tw(static_cast<int>(std::lround(d.gewicht2Top)))) << fall;
-        EXPECT_EQ(g2->height(), tw(static_cast<int>(std::lround(d.gewicht2Height)))) << fall;
+        const int h1 = static_cast<int>(std::lround(d.gewicht1Height));
+        const int h2 = static_cast<int>(std::lround(d.gewicht2Height));
+        EXPECT_EQ(g1->y(), tw(1500 - h1)) << fall;
+        EXPECT_EQ(g1->height(), tw(h1)) << fall;
+        EXPECT_EQ(g2->y(), tw(1500 - h1 - h2 + 10)) << fall;
+        EXPECT_EQ(g2->height(), tw(h2)) << fall;
         // The body stands on the line 1500 of the frame.
         EXPECT_NEAR(g1->y() + g1->height(), tw(1500), 1) << fall;
     };
@@ -202,6 +204,22 @@ TEST(Gebaeude, WallTypesSetTheHeatCapacityAndTheWeightPicture) {
     EXPECT_EQ(s.liste("Innenwandart")->listIndex(), 2);
     EXPECT_EQ(s.m().Innenwandart, 2);
     EXPECT_EQ(s.m().geaendert, 0);
+}
+
+// The weight's shapes are placed from the whole-twip heights they hold, not from the
+// unrounded heights: 1500 - 437 - 195 + 10 = 878 twips (pixel 59), where the unrounded
+// sum 877.4 would give pixel 58.
+TEST(Gebaeude, WeightShapesArePlacedFromTheirWholeTwipHeights) {
+    Sicht s("ge_gewicht");
+    CapacityDisplay d;
+    d.gewicht1Height = 437.3;
+    d.gewicht2Height = 195.3;
+    d.gewicht1Top = 1500 - d.gewicht1Height;
+    d.gewicht2Top = 1500 - d.gewicht1Height - d.gewicht2Height + 10;
+    s.w->showCapacity(d);
+    EXPECT_EQ(s.c<QWidget>(s.w, QStringLiteral("Gewicht1"))->y(), tw(1063));
+    EXPECT_EQ(s.c<QWidget>(s.w, QStringLiteral("Gewicht2"))->y(), tw(878));
+    EXPECT_EQ(tw(878), 59);
 }
 
 TEST(Gebaeude, TransferWritesBarsAndLabels) {
