@@ -114,9 +114,11 @@ QWidget* App::fenster(const QString& name) {
         placeTw(w, 0, 375, 5280, 7530);
     else if (e.seite == Seite::Ausgabe)
         placeTw(w, 5280, 0, 6600, 7530);
-    if (auto* f = qobject_cast<Form*>(w)) {
+    auto* f = qobject_cast<Form*>(w);
+    if (f && e.seite != Seite::Sonstige) {
         // The input windows see F1 before their controls, the output windows only while
-        // none of their controls holds the focus.
+        // none of their controls holds the focus; windows outside the two columns (report,
+        // print dialog, climate import ...) have no help key.
         f->keyPreview = e.seite == Seite::Eingabe;
         f->helpKey = [this] { hilfe_aufrufen(); };
     }

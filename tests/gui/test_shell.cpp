@@ -628,10 +628,18 @@ TEST(Hilfe, F1AndTheMenuOpenTheHelpOfTheRunsLanguage) {
         // The menu entry.
         l.haupt()->action(QStringLiteral("mnuQuestHilfe"))->trigger();
         EXPECT_TRUE(l.app->hilfe()->isVisible());
-        // The bars and the start window have no help key.
+        // The bars, the start window and the windows outside the two columns have no help key.
         l.app->hilfe()->hide();
         f1(l.haupt()->eMenue()->knopf(QStringLiteral("Fenster")));
         f1(l.app->start());
+        l.anmelden("A_Zoom", Seite::Sonstige);
+        auto* zoom = dynamic_cast<TestFenster*>(l.app->fenster(QStringLiteral("A_Zoom")));
+        ASSERT_NE(zoom, nullptr);
+        zoom->show();
+        zoom->setFocus();
+        f1(zoom);
+        zoom->knopf->setFocus();
+        f1(zoom->knopf);
         EXPECT_FALSE(l.app->hilfe()->isVisible());
     }
 }
