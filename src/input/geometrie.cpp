@@ -147,6 +147,9 @@ E_Geometrie::E_Geometrie(App& a, QWidget* parent) : ChildWindow(a, parent, QStri
     l_anz = inputLabel(f1, QStringLiteral("l_anz"), 2760, 3240, 1800, 255);
     l_sb = balken(f1, Qt::Horizontal, QStringLiteral("l_sb"), 2760, 3510, 2160, 255, 20, 500, 1, 10, 20);
     for (Label* l : {b_anz, l_anz, h_anz, hd_anz, ag_anz}) l->setAlignment(Qt::AlignCenter);
+    // The attic's captions and values are hidden in the design although its box is ticked;
+    // the box's Click handler shows them.
+    for (Label* l : {label9, Label6, dachflaeche_anz, Giebel_anz, Label4, hd_anz}) l->hide();
 
     Frame3 = rahmen(f1, QStringLiteral("Frame3"), QStringLiteral("Dachfirst"), 120, 3840, 4920, 540);
     Option_Dachfirst[1] = new OptionButton(QStringLiteral("Nord-Süd-Richtung"), Frame3, QStringLiteral("Option_Dachfirst(1)"));

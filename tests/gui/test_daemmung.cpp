@@ -202,6 +202,43 @@ TEST(Daemmung, TransferSetsEveryControlFromTheModel) {
     EXPECT_EQ(d->ugd->listIndex(), 4);
 }
 
+// The transfer rounds a model value that falls exactly on a half of a bar step to the even
+// neighbour (12.5 to 12, 7.5 to 8), and the bar's handler stores the rounded value back.
+TEST(Daemmung, TransferRoundsTheExactHalfToEven) {
+    const struct {
+        float Model::*feld;
+        float wert;
+        const char* bar;
+        int balken;
+        float danach;  // stored back by the bar's handler
+        const char* label;
+        const char* text;
+    } faelle[] = {
+        {&Model::A_tuer, 0.75f, "ft_sb", 8, sng(8 * 0.1), "ft_anz", "0.8"},
+        {&Model::A_tuer, 1.25f, "ft_sb", 12, sng(12 * 0.1), "ft_anz", "1.2"},
+        {&Model::U_tuer, 1.75f, "kt_sb", 18, sng(18 * 0.1), "kt_anz", "1.8"},
+        {&Model::U_tuer, 0.25f, "kt_sb", 2, sng(2 * 0.1), "kt_anz", "0.2"},
+        {&Model::U_dach, 0.125f, "kd_sb", 12, sng(12 / 100.0), "kd_anz", "0.12"},
+        {&Model::alpha, 0.375f, "absfaktor_sb", 38, sng(38 / 100.0), "absfaktor_anz", "0.38"},
+    };
+    for (const auto& f : faelle) {
+        Programm p;
+        E_Daemmung* d = p.daem();
+        Model& m = p.m();
+        {
+            Laden laden(m);
+            m.*(f.feld) = f.wert;
+            p.app->Eingaben_anzeigen();
+        }
+        EXPECT_TRUE(d->transferFehler.isEmpty());
+        auto* bar = qobject_cast<ScrollBar*>(findControl(d, QString::fromLatin1(f.bar)));
+        ASSERT_NE(bar, nullptr) << f.bar;
+        EXPECT_EQ(bar->value(), f.balken) << f.bar << " " << f.wert;
+        EXPECT_EQ(m.*(f.feld), f.danach) << f.bar << " " << f.wert;
+        EXPECT_EQ(text(d, f.label), QString::fromLatin1(f.text)) << f.bar << " " << f.wert;
+    }
+}
+
 TEST(Daemmung, EnglishListsAndCaptions) {
     Programm p("e");
     E_Daemmung* d = p.daem();

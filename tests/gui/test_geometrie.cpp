@@ -65,6 +65,21 @@ TEST(Geometrie, NewProjectShowsTheDefaultHouse) {
     EXPECT_EQ(g->av_anz->y(), 58);
 }
 
+TEST(Geometrie, DesignTicksTheAtticBoxButHidesItsLabels) {
+    FakeDialogs dialogs;
+    App app(kelo::test::testOptionen(kelo::test::eingabeOrdner(), QStringLiteral("d"), dialogs));
+    auto* g = app.fenster_als<E_Geometrie>(QStringLiteral("E_Geometrie"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Check_Dachgeschoss->value(), 1);
+    EXPECT_TRUE(g->Option_Dachfirst[1]->value());
+    EXPECT_EQ(g->hd_sb->value(), -10);
+    EXPECT_FALSE(g->hd_sb->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{g->label9, g->Label6, g->dachflaeche_anz, g->Giebel_anz,
+                                                      g->Label4, g->hd_anz})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(g->Label10->isHidden());
+}
+
 struct BalkenFall {
     const char* bar;
     int wert;
