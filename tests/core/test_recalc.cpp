@@ -431,7 +431,9 @@ TEST(Simulation, HourCountsBoundsAndShares) {
             EXPECT_NEAR(w.Kh, kh, 1e-3 * (1 + kh));
         }
         EXPECT_GE(m.Heizlast, 0);
-        if (std::string(climate) == "hot.met") EXPECT_GT(kuehl, 0);
+        if (std::string(climate) == "hot.met") {
+            EXPECT_GT(kuehl, 0);
+        }
         // Unused days stay 0.
         EXPECT_EQ(m.T_frei(2, 29, 12), 0);
         EXPECT_EQ(m.T_HK(4, 31, 1), 0);
