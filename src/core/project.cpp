@@ -82,6 +82,12 @@ bool zahl(const std::string& line, double& out) {
     return std::isfinite(out);
 }
 
+// A text line as the reader takes it: leading blanks skipped, the rest to the line's end.
+std::string textItem(const std::string& line) {
+    const size_t start = line.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
 bool sichererDateiname(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (unsigned char c : name)
@@ -131,12 +137,18 @@ bool projektSchreiben(const Model& m, const std::string& path, std::string& erro
 
 ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) {
     ProjektLesen res;
-    if (lines.empty() || (lines[0] != kProjektKopf32 && lines[0] != kProjektKopf30)) {
+    // A file without even a first line fails like any file that ends too early.
+    if (lines.empty()) {
+        res.error = "empty file";
+        return res;
+    }
+    const std::string kopf = textItem(lines[0]);
+    if (kopf != kProjektKopf32 && kopf != kProjektKopf30) {
         res.status = ProjektLesen::KeinProjekt;
         res.error = "unknown header";
         return res;
     }
-    const bool v30 = lines[0] == kProjektKopf30;
+    const bool v30 = kopf == kProjektKopf30;
     const auto& fs = felder();
     const size_t needed = v30 ? 67 : 69;
     if (lines.size() < needed) {
@@ -151,7 +163,7 @@ ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) 
         const Feld& f = fs[k];
         const std::string where = "line " + std::to_string(lineNo);
         if (f.art == Feld::Text) {
-            m.Klimadatei = line;
+            m.Klimadatei = textItem(line);
             continue;
         }
         double v;

@@ -42,10 +42,10 @@ void Geometrie_berechnen(Model& m, GeometryLabels* geo, WindowLabels* win) {
         m.A_flachdach = 0;
     }
 
-    // Envelope
-    const double A = static_cast<double>(m.A_wand_s) + m.A_wand_n + m.A_wand_w + m.A_wand_o +
+    // Envelope, a single-precision working value like every area
+    const float A = sng(static_cast<double>(m.A_wand_s) + m.A_wand_n + m.A_wand_w + m.A_wand_o +
                      m.A_grund + m.A_dach_n + m.A_dach_s + m.A_dach_o + m.A_dach_w +
-                     m.A_giebel_n + m.A_giebel_s + m.A_giebel_o + m.A_giebel_w + m.A_flachdach;
+                     m.A_giebel_n + m.A_giebel_s + m.A_giebel_o + m.A_giebel_w + m.A_flachdach);
 
     // Volume and usable area
     m.V_geb = sng(static_cast<double>(m.A_grund) * m.h);
@@ -58,7 +58,7 @@ void Geometrie_berechnen(Model& m, GeometryLabels* geo, WindowLabels* win) {
     }
     if (m.V_geb == 0) m.V_geb = 1;
     m.V_luft = sng(0.8 * m.V_geb);
-    m.AV = sng(A / m.V_geb);
+    m.AV = sng(static_cast<double>(A) / m.V_geb);
 
     // Lower boundary
     const float Bs = (l + b) != 0 ? sng(static_cast<double>(m.A_grund) / (l + b)) : 0.0f;

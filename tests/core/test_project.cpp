@@ -106,7 +106,7 @@ TEST(ProjectFile, Version30FileTakesOldDefaults) {
 TEST(ProjectFile, BadFilesLeaveTheModelUntouched) {
     struct Case {
         const char* what;
-        int line;  // 1-based line to change, 0 = truncate
+        int line;  // 1-based line to change, 0 = truncate, -1 = empty file
         const char* text;
         ProjektLesen::Status status;
     };
@@ -114,6 +114,7 @@ TEST(ProjectFile, BadFilesLeaveTheModelUntouched) {
         {"header case", 1, "kelomira version 3.2", ProjektLesen::KeinProjekt},
         {"other header", 1, "KELOmira Version 3.1", ProjektLesen::KeinProjekt},
         {"truncated", 0, "", ProjektLesen::Fehler},
+        {"empty file", -1, "", ProjektLesen::Fehler},
         {"not a number", 2, " zehn", ProjektLesen::Fehler},
         {"number with tail", 3, " 10x", ProjektLesen::Fehler},
         {"length beyond its bar", 2, " 60", ProjektLesen::Fehler},
@@ -134,7 +135,8 @@ TEST(ProjectFile, BadFilesLeaveTheModelUntouched) {
     };
     for (const Case& c : cases) {
         auto lines = kNeuesProjekt;
-        if (c.line == 0) lines.resize(40);
+        if (c.line == -1) lines.clear();
+        else if (c.line == 0) lines.resize(40);
         else lines[c.line - 1] = c.text;
         Model m = newProject();
         changeEverything(m);
@@ -157,6 +159,14 @@ TEST(ProjectFile, LinesAreReadAsLines) {
     lines[8] = " 12.25";
     ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
     EXPECT_EQ(m.qi, 12.25f);
+    // Text lines are read like every item: leading blanks are skipped, trailing ones stay.
+    lines = kNeuesProjekt;
+    lines[0] = "  KELOmira Version 3.2";
+    lines[55] = "   passau.met";
+    ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
+    EXPECT_EQ(m.Klimadatei, "passau.met");
+    lines[0] = "KELOmira Version 3.2 ";
+    EXPECT_EQ(projektLesen(lines, m).status, ProjektLesen::KeinProjekt);
 }
 
 TEST(ProjectFile, ExtensionAndTitle) {

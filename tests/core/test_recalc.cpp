@@ -185,6 +185,27 @@ TEST(Geometry, LowerBoundaryFactorColumns) {
     EXPECT_FLOAT_EQ(m.Fx_unten, 0.90f);
 }
 
+TEST(Geometry, EnvelopeAreaIsASingleBeforeTheRatio) {
+    // The envelope area is summed, rounded to single precision, and only then divided by the
+    // volume. These buildings are ones where dividing the unrounded sum gives another AV.
+    struct { float l, b, h; int16_t attic; } cases[] = {
+        {2.0f, 2.0f, 3.3f, 0}, {2.0f, 2.0f, 11.1f, 1}, {2.0f, 2.0f, 30.6f, 1}};
+    for (auto c : cases) {
+        Model m = newProject();
+        m.l = c.l, m.b = c.b, m.h = c.h;
+        m.Check_Dachgeschoss = c.attic;
+        m.Option_Dachfirst1 = true;
+        m.hd = 3.7f;
+        Geometrie_berechnen(m);
+        const double A = static_cast<double>(m.A_wand_s) + m.A_wand_n + m.A_wand_w + m.A_wand_o +
+                         m.A_grund + m.A_dach_n + m.A_dach_s + m.A_dach_o + m.A_dach_w +
+                         m.A_giebel_n + m.A_giebel_s + m.A_giebel_o + m.A_giebel_w + m.A_flachdach;
+        const float expected = sng(static_cast<double>(sng(A)) / m.V_geb);
+        ASSERT_NE(expected, sng(A / m.V_geb)) << "case does not tell the two apart: " << c.h;
+        EXPECT_EQ(m.AV, expected) << c.h;
+    }
+}
+
 TEST(Geometry, FacadeAgainstHeatedSpaceAndNoWindows) {
     Model m = newProject();
     m.aw_s = 0;
@@ -410,7 +431,9 @@ TEST(Simulation, HourCountsBoundsAndShares) {
             EXPECT_NEAR(w.Kh, kh, 1e-3 * (1 + kh));
         }
         EXPECT_GE(m.Heizlast, 0);
-        if (std::string(climate) == "hot.met") EXPECT_GT(kuehl, 0);
+        if (std::string(climate) == "hot.met") {
+            EXPECT_GT(kuehl, 0);
+        }
         // Unused days stay 0.
         EXPECT_EQ(m.T_frei(2, 29, 12), 0);
         EXPECT_EQ(m.T_HK(4, 31, 1), 0);
