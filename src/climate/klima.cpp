@@ -91,7 +91,11 @@ PlzFeld::PlzFeld(QWidget* parent, const QString& name) : QLineEdit(parent) {
 
 void PlzFeld::keyPressEvent(QKeyEvent* e) {
     int zeichen = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    // Delete edits the box like the cursor keys; some keyboard layers send it with the
+    // control character 127 as its text, which must not count as a typed character.
+    if (e->key() == Qt::Key_Delete)
+        zeichen = 0;
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         zeichen = 13;
     else if (e->key() == Qt::Key_Backspace)
         zeichen = 8;

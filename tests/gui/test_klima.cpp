@@ -390,6 +390,13 @@ TEST(EKlima, PostcodeBoxTakesFiveDigitsAndEnterSearches) {
     k->plz->setText(QStringLiteral("99999"));
     taste(k->plz, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(l.meldungen().back().text, "   Not a valid post code!   ");
+    // Delete is no typed character: it deletes, also when it comes with the text 127.
+    for (const QString& text : {QString(), QString(QChar(0x7f))}) {
+        k->plz->setText(QStringLiteral("12345"));
+        k->plz->setCursorPosition(0);
+        taste(k->plz, Qt::Key_Delete, text);
+        EXPECT_EQ(k->plz->text(), "2345") << text.size();
+    }
 }
 
 TEST(EKlima, ListsCanOnlyBeChosenFrom) {
@@ -792,8 +799,9 @@ TEST(EKlima, GeneratedMapPicturesFitTheMapsAndShowTheRealMaps) {
         std::set<QRgb> farben;
         for (const Regionspunkt& p : kRegionen) farben.insert(bild.pixel(p.x, p.y));
         EXPECT_EQ(farben.size(), 12u) << n;
-        if (n == 0)
+        if (n == 0) {
             for (const Regionspunkt& p : kRegionen) EXPECT_EQ(bild.pixel(p.x, p.y), qRgb(p.grau, p.grau, p.grau));
+        }
     }
     EXPECT_EQ(grafikLaden(programm, kartenDatei(Karte::Europa)).size(), QSize(233, 200));
     EXPECT_EQ(grafikLaden(programm, kartenDatei(Karte::Welt)).size(), QSize(640, 260));
