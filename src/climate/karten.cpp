@@ -53,19 +53,27 @@ QImage grosseWeltkarteLaden(const std::string& programmpfad) {
                        Qt::FastTransformation);
 }
 
+namespace {
+// Position and shade come from the one table of reference points that also draws the maps.
+Regionspunkt punkt(int region, const char* zeile1, const char* zeile2) {
+    const RegionPoint& p = kRegionPoints[region - 1];
+    return {p.x, p.y, p.grey, zeile1, zeile2};
+}
+}  // namespace
+
 const Regionspunkt kRegionen[12] = {
-    {110, 20, 75, " Klimaregion 1 : Nord- und Ostseeküste, ", " nördliches Schleswig-Holstein "},
-    {140, 90, 163, " Klimaregion 2 : Nord- und ", " Westdeutsches Tiefland "},
-    {35, 135, 82, " Klimaregion 3 : Ruhrgebiet und weitere ", " Ballungsgebiete des Flachlandes "},
-    {90, 140, 117, " Klimaregion 4 : Nördliche und westliche ", " Mittelgebirge ohne Hochlagen "},
-    {90, 220, 174, " Klimaregion 5 : Franken und ", " nördliches Baden-Württemberg "},
-    {70, 200, 105, " Klimaregion 6 : ", " Nördlicher Oberrheingraben "},
-    {45, 260, 140, " Klimaregion 7 : ", " Südlicher Oberrheingraben "},
-    {90, 270, 94, " Klimaregion 8 : Donaubecken und ", " Alpenvorland bis ca. 600m Höhe "},
-    {60, 250, 186, " Klimaregion 9 : Alpenvorland (ca. 600 ", " -1000m Höhe), nordwestl. Schwarzwald "},
-    {70, 270, 128, " Klimaregion 10 : Schwarzwald, ", " Schwäbische und Fränkische Alb "},
-    {25, 175, 197, " Klimaregion 11 : Hochlagen der nörd- ", " lichen und westlichen Mittelgebirge "},
-    {75, 285, 71, " Klimaregion 12 : ", " Bodensee mit Umgebung "},
+    punkt(1, " Klimaregion 1 : Nord- und Ostseeküste, ", " nördliches Schleswig-Holstein "),
+    punkt(2, " Klimaregion 2 : Nord- und ", " Westdeutsches Tiefland "),
+    punkt(3, " Klimaregion 3 : Ruhrgebiet und weitere ", " Ballungsgebiete des Flachlandes "),
+    punkt(4, " Klimaregion 4 : Nördliche und westliche ", " Mittelgebirge ohne Hochlagen "),
+    punkt(5, " Klimaregion 5 : Franken und ", " nördliches Baden-Württemberg "),
+    punkt(6, " Klimaregion 6 : ", " Nördlicher Oberrheingraben "),
+    punkt(7, " Klimaregion 7 : ", " Südlicher Oberrheingraben "),
+    punkt(8, " Klimaregion 8 : Donaubecken und ", " Alpenvorland bis ca. 600m Höhe "),
+    punkt(9, " Klimaregion 9 : Alpenvorland (ca. 600 ", " -1000m Höhe), nordwestl. Schwarzwald "),
+    punkt(10, " Klimaregion 10 : Schwarzwald, ", " Schwäbische und Fränkische Alb "),
+    punkt(11, " Klimaregion 11 : Hochlagen der nörd- ", " lichen und westlichen Mittelgebirge "),
+    punkt(12, " Klimaregion 12 : ", " Bodensee mit Umgebung "),
 };
 
 int regionBeiFarbe(const PictureBox& bild, int64_t farbe, bool letzte) {
