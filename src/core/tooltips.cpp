@@ -88,7 +88,7 @@ int16_t tipMonat(double x) {
     return i < 1 || i > 12 ? 1 : static_cast<int16_t>(i);
 }
 
-std::string tipText(const Model& m, TipBild b, int16_t i, const Beschriftung& c, const std::string& traegername) {
+std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung& c, const std::string& traegername) {
     const float AN = m.A_N;
     const std::string monatlich = " kWh / (m² " + m.Text_Monat + ")";
     const std::string jaehrlich = " kWh / (m² a)";

@@ -48,12 +48,12 @@ int16_t tipMonat(double x);
 
 // The caption of a label of the window that holds the chart, by the label's name
 // ("Label9"), as the window shows it.
-using Beschriftung = std::function<std::string(std::string_view label)>;
+using TipBeschriftung = std::function<std::string(std::string_view label)>;
 
 // The text of the box: a title, then one value line per value, each opened by a carriage
 // return. `traegername` is the German short name of the current energy carrier ("Strom" marks
 // electric heating); only the energy window's chart reads it.
-std::string tipText(const Model& m, TipBild b, int16_t monat, const Beschriftung& beschriftung,
+std::string tipText(const Model& m, TipBild b, int16_t monat, const TipBeschriftung& beschriftung,
                     const std::string& traegername = std::string());
 
 // Where the box opens, in pixels of the window W that holds it: beside the pointer (screen

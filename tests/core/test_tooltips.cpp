@@ -39,7 +39,7 @@ Model monate(const char* sprache, char dezimal) {
     return m;
 }
 
-Beschriftung tabelle(std::map<std::string, std::string> t) {
+TipBeschriftung tabelle(std::map<std::string, std::string> t) {
     return [t](std::string_view l) { return t.at(std::string(l)); };
 }
 

@@ -1,0 +1,97 @@
+#include "results/tooltip.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QTimer>
+
+#include "app/app.h"
+#include "platform/controls.h"
+#include "platform/picturebox.h"
+#include "platform/units.h"
+#include "shell/haupt.h"
+
+namespace kelo {
+
+namespace {
+constexpr uint32_t kTipGelb = 0x00A0FFFF;
+}
+
+ChartTooltip::ChartTooltip(App& app, QWidget* window, int labelBreiteTw, bool verbergenAufLabel)
+    : QObject(window), app_(app), window_(window), verbergenAufLabel_(verbergenAufLabel) {
+    cursorPos = [] { return QCursor::pos(); };
+    Frame_ToolTip = new QFrame(window);
+    Frame_ToolTip->setObjectName(QStringLiteral("Frame_ToolTip"));
+    Frame_ToolTip->setFrameShape(QFrame::NoFrame);
+    Frame_ToolTip->setAutoFillBackground(true);
+    QPalette pal = Frame_ToolTip->palette();
+    pal.setColor(QPalette::Window, vbColor(kTipGelb));
+    Frame_ToolTip->setPalette(pal);
+    Frame_ToolTip->resize(204, 82);
+    Frame_ToolTip->hide();
+
+    Label_Tooltip = new Label(QStringLiteral("Infos"), Frame_ToolTip, QStringLiteral("Label_Tooltip"));
+    Label_Tooltip->setBackColor(kTipGelb);
+    Label_Tooltip->setForeColor(0x80000008);
+    Label_Tooltip->setWordWrap(true);
+    Label_Tooltip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTw(Label_Tooltip, 60, 60, labelBreiteTw, 1470);
+    Label_Tooltip->setMouseTracking(true);
+    Label_Tooltip->installEventFilter(this);
+
+    Timer_Tip_ein = new QTimer(this);
+    Timer_Tip_ein->setObjectName(QStringLiteral("Timer_Tip_ein"));
+    Timer_Tip_ein->setInterval(1000);
+    connect(Timer_Tip_ein, &QTimer::timeout, this, &ChartTooltip::Timer_Tip_ein_Timer);
+}
+
+void ChartTooltip::verbinden(PictureBox* bild, TipBild art, std::function<int64_t()> referenz,
+                             std::function<std::string()> traeger) {
+    connect(bild, &PictureBox::MouseMove, this,
+            [this, bild, art, referenz, traeger](int, int, double x, double y) {
+                probe(bild, art, x, y, referenz, traeger);
+            });
+}
+
+void ChartTooltip::probe(PictureBox* bild, TipBild art, double x, double y,
+                         const std::function<int64_t()>& referenz, const std::function<std::string()>& traeger) {
+    const int64_t c = bild->point(x, y);
+    const int64_t b = referenz ? referenz() : bild->point(2, 2);
+    if (c == b || c == 0) {
+        Frame_ToolTip->hide();
+        Timer_Tip_ein->stop();
+        return;
+    }
+    Mausposition = cursorPos();
+    if (Frame_ToolTip->isHidden() && !Timer_Tip_ein->isActive()) Timer_Tip_ein->start();
+    const int16_t monat = tipMonatlich(art) ? tipMonat(x) : int16_t(1);
+    const TipGroesse g = tipGroesse(art);
+    Frame_ToolTip->resize(g.frameBreite < 0 ? Frame_ToolTip->width() : g.frameBreite, g.frameHoehe);
+    Label_Tooltip->resize(Label_Tooltip->width(), tw(g.labelHoehe));
+    const TipBeschriftung beschriftung = [this](std::string_view name) {
+        const auto* l = window_->findChild<QLabel*>(QString::fromUtf8(name.data(), int(name.size())));
+        return l ? l->text().toStdString() : std::string();
+    };
+    const std::string text =
+        tipText(app_.model(), art, monat, beschriftung, traeger ? traeger() : std::string());
+    Label_Tooltip->setCaption(lineBreaks(QString::fromStdString(text)));
+}
+
+void ChartTooltip::Timer_Tip_ein_Timer() {
+    Timer_Tip_ein->stop();
+    if (cursorPos() != Mausposition) return;
+    Frame_ToolTip->show();
+    Frame_ToolTip->raise();
+    const QRect haupt = app_.haupt()->frameGeometry();
+    const TipPlatz p = tipPlatz(Mausposition.x(), Mausposition.y(), haupt.x() * 15.0, haupt.y() * 15.0,
+                                window_->x() * 15.0, window_->y() * 15.0, window_->height() * 15.0,
+                                Frame_ToolTip->width(), Frame_ToolTip->height());
+    Frame_ToolTip->move(qRound(p.left), qRound(p.top));
+}
+
+bool ChartTooltip::eventFilter(QObject* o, QEvent* e) {
+    if (o == Label_Tooltip && e->type() == QEvent::MouseMove && verbergenAufLabel_) Frame_ToolTip->hide();
+    return QObject::eventFilter(o, e);
+}
+
+}  // namespace kelo
