@@ -114,6 +114,9 @@ TEST(AUebersicht, StartsAsTheFirstOutputWindowOnJuly) {
     EXPECT_EQ(u->geometry(), QRect(352, 0, 440, 502));
     EXPECT_FALSE(l.app->haupt()->aMenue()->knopf(QStringLiteral("Uebersicht"))->isEnabled());
     EXPECT_EQ(l.m().MonatAuswahl, 7);
+    // F1 opens the help while none of its controls holds the focus.
+    EXPECT_TRUE(bool(u->helpKey));
+    EXPECT_FALSE(u->keyPreview);
     EXPECT_EQ(u->monate->AktiverMonat1->caption(), QStringLiteral("Jul."));
     EXPECT_EQ(u->monate->AktiverMonat->geometry(), u->monate->Monatsbutton[7]->geometry());
     // The recalculation of the start drew all three charts: red room air in the diagram, bars.
