@@ -1,0 +1,46 @@
+#include "core/diagramm.h"
+
+#include "core/numbers.h"
+
+namespace kelo {
+
+double schrittAusTabelle(const Schritttabelle& t, double maximum) {
+    double s = t.oben;
+    for (const Schrittstufe& z : t.stufen)
+        if (maximum < z.grenze) s = z.schritt;
+    return s;
+}
+
+int32_t pixel(double koordinate) { return roundHalfEven32(sng(koordinate)); }
+
+namespace {
+BalkenRahmen rahmen(double xEnde, double yAchse, double hoehe, int n) {
+    BalkenRahmen r;
+    r.xAchseEnde = xEnde;
+    r.yAchse = yAchse;
+    r.yAchseOben = yAchse - hoehe - 1;
+    r.yBalken = yAchse - 1;
+    r.n = n;
+    r.teilung = hoehe / n;
+    return r;
+}
+}  // namespace
+
+BalkenRahmen rahmenMonat(int n) { return rahmen(325, 117, 99, n); }
+BalkenRahmen rahmenJahr(int n) { return rahmen(85, 117, 99, n); }
+BalkenRahmen rahmenKuehlenMonat(int n) { return rahmen(325, 110, 89, n); }
+BalkenRahmen rahmenKuehlenJahr(int n) { return rahmen(85, 110, 89, n); }
+
+std::string skalenText(double v, int signifikant) { return dataNumber(v, signifikant); }
+
+std::vector<Stapelteil> stapelVonOben(const std::vector<std::pair<double, uint32_t>>& teile) {
+    std::vector<Stapelteil> out;
+    double summe = 0;
+    for (const auto& [wert, farbe] : teile) {
+        summe += wert;
+        if (wert > 0) out.push_back({summe, farbe});
+    }
+    return {out.rbegin(), out.rend()};
+}
+
+}  // namespace kelo

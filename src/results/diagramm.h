@@ -1,0 +1,60 @@
+// Drawing of the bar charts of the result windows on a PictureBox: the frame (axes, ticks and
+// their labels), month labels, texts placed by their measured width, and bars. Positions are
+// computed by the core (core/diagramm.h); these helpers round them to pixels (halves to the
+// even neighbour) and draw.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/diagramm.h"
+
+namespace kelo {
+
+class PictureBox;
+struct Model;
+
+namespace diagramm {
+
+// Clears the picture and sets its font to "MS Sans Serif", not bold, keeping the size.
+void beginnen(PictureBox* p);
+
+// The value axis and the category axis of the frame, in the foreground colour.
+void achsen(PictureBox* p, const BalkenRahmen& r);
+// The tick marks i = 0 .. n.
+void ticks(PictureBox* p, const BalkenRahmen& r);
+// The tick labels i x schritt, right-aligned to the frame's label edge, their top the
+// frame's label height above the tick.
+void tickBeschriftung(PictureBox* p, const BalkenRahmen& r, double schritt);
+
+// Text with its top left at (x, y).
+void text(PictureBox* p, double x, double y, const QString& t);
+// Text centred on x = mitte, its top at y.
+void textMittig(PictureBox* p, double mitte, double y, const QString& t);
+// Text with its right edge at x = rechts, its top at y.
+void textRechts(PictureBox* p, double rechts, double y, const QString& t);
+
+// The short names of the twelve months (Kurzname of the month records), each centred on its
+// column of the monthly charts, their top at y.
+void monatsnamen(PictureBox* p, const Model& m, double y);
+QStringList kurznamen(const Model& m);
+
+// A box filled in `farbe` between two corners.
+void kasten(PictureBox* p, double x1, double y1, double x2, double y2, uint32_t farbe);
+// A bar of value v from the frame's bar base between the columns x1 and x2.
+void balken(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double v, double schritt,
+            uint32_t farbe);
+// One segment of a stacked bar drawn segment by segment: from the row of value `von` up to
+// the row of value `bis` (running sums from the base).
+void segment(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double von, double bis, double schritt,
+             uint32_t farbe);
+// A stacked bar as overlapping boxes from its full height down (see stapelVonOben); `teile`
+// from the bottom up.
+void stapel(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double schritt,
+            const std::vector<std::pair<double, uint32_t>>& teile);
+
+}  // namespace diagramm
+}  // namespace kelo

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "core/diagramm.h"
+
+using namespace kelo;
+
+TEST(Diagramm, StepTableTakesTheSmallestBoundAboveTheMaximum) {
+    const Schritttabelle t{500, {{500, 100}, {250, 50}, {100, 20}, {5, 1}}};
+    struct {
+        double m, schritt;
+    } faelle[] = {{1000, 500}, {500, 500}, {499.9, 100}, {250, 100}, {249, 50},
+                  {100, 50},   {99.9, 20}, {5, 20},      {4.99, 1},  {0, 1}, {-3, 1}};
+    for (auto f : faelle) EXPECT_EQ(schrittAusTabelle(t, f.m), f.schritt) << f.m;
+}
+
+TEST(Diagramm, PixelRoundsTheSingleHalfToEven) {
+    struct {
+        double v;
+        int px;
+    } faelle[] = {{6.5, 6}, {7.5, 8}, {-0.5, 0}, {116.49, 116}, {23.9, 24}, {17.5, 18}, {18.5, 18}};
+    for (auto f : faelle) EXPECT_EQ(pixel(f.v), f.px) << f.v;
+    // A double just below a half becomes the half in single precision and goes to even.
+    EXPECT_EQ(pixel(2.4999999999), 2);
+    EXPECT_EQ(pixel(3.4999999999), 4);
+}
+
+TEST(Diagramm, FramesOfTheChartFamilies) {
+    const BalkenRahmen m = rahmenMonat();
+    EXPECT_DOUBLE_EQ(m.tickY(5), 18.0);
+    EXPECT_DOUBLE_EQ(m.tickY(0), 117.0);
+    EXPECT_DOUBLE_EQ(m.yAchseOben, 17.0);
+    EXPECT_DOUBLE_EQ(m.wertY(100, 50), 116 - 2 * 19.8);
+    const BalkenRahmen h = rahmenMonat(4);
+    EXPECT_DOUBLE_EQ(h.teilung, 24.75);
+    EXPECT_DOUBLE_EQ(h.tickY(4), 18.0);
+    EXPECT_DOUBLE_EQ(rahmenJahr().xAchseEnde, 85.0);
+    const BalkenRahmen k = rahmenKuehlenMonat(5);
+    EXPECT_DOUBLE_EQ(k.yAchseOben, 20.0);
+    EXPECT_DOUBLE_EQ(k.yBalken, 109.0);
+    EXPECT_NEAR(k.wertY(2499, 500), 109 - 2499.0 / 500 * 17.8, 1e-9);
+    EXPECT_DOUBLE_EQ(rahmenKuehlenJahr(4).tickY(4), 21.0);
+}
+
+TEST(Diagramm, TickLabelsCarryALeadingBlankWhenNotNegative) {
+    EXPECT_EQ(skalenText(0), " 0");
+    EXPECT_EQ(skalenText(15), " 15");
+    EXPECT_EQ(skalenText(2200), " 2200");
+    EXPECT_EQ(skalenText(-10), "-10");
+    EXPECT_EQ(skalenText(12500), " 12500");
+}
+
+TEST(Diagramm, StackedBarIsDrawnFromItsFullHeightDown) {
+    const auto s = stapelVonOben({{300, 1}, {400, 2}, {44, 3}});
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].bis, 744);
+    EXPECT_EQ(s[0].farbe, 3u);
+    EXPECT_EQ(s[1].bis, 700);
+    EXPECT_EQ(s[2].bis, 300);
+    // A part of 0 has no box; the parts above it still stand on the full sum below.
+    const auto t = stapelVonOben({{0, 1}, {700, 2}, {0, 3}});
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].bis, 700);
+    EXPECT_EQ(t[0].farbe, 2u);
+}
+
+TEST(Diagramm, TextPlacesFromTheMeasuredWidth) {
+    EXPECT_DOUBLE_EQ(links_mittig(monatMitte(1), 20), 37);
+    EXPECT_DOUBLE_EQ(links_rechtsbuendig(25, 17), 8);
+    EXPECT_DOUBLE_EQ(monatLinks(12), 35 + 24 * 11);
+}

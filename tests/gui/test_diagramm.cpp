@@ -1,0 +1,103 @@
+// The chart helpers on a picture: axes, ticks, labels and bars land on the pixels the frame
+// gives, with halves rounded to the even neighbour.
+#include <gtest/gtest.h>
+
+#include "core/diagramm.h"
+#include "platform/picturebox.h"
+#include "results/diagramm.h"
+
+using namespace kelo;
+
+namespace {
+
+struct Bild {
+    PictureBox p;
+    Bild(int w, int h) {
+        p.setBorder(PictureBox::Border::None);
+        p.resize(w, h);
+        p.setBackColor(0xFFFFFF);
+    }
+    int64_t at(int x, int y) const { return p.point(x, y); }
+};
+
+}  // namespace
+
+TEST(DiagrammZeichnen, FrameLinesAndTicksLieOnTheirPixels) {
+    Bild b(332, 142);
+    const BalkenRahmen r = rahmenMonat();
+    diagramm::achsen(&b.p, r);
+    diagramm::ticks(&b.p, r);
+    // The value axis runs from 117 up to, not including, 17; the category axis to 324.
+    EXPECT_EQ(b.at(30, 117), 0);
+    EXPECT_EQ(b.at(30, 18), 0);
+    EXPECT_EQ(b.at(30, 17), 0xFFFFFF);
+    EXPECT_EQ(b.at(324, 117), 0);
+    EXPECT_EQ(b.at(325, 117), 0xFFFFFF);
+    // Tick 1 at 117 - 19.8 = 97.2 -> 97; tick 3 at 57.6 -> 58; tick 5 at 18.
+    for (int y : {97, 58, 18}) {
+        EXPECT_EQ(b.at(27, y), 0) << y;
+        EXPECT_EQ(b.at(26, y), 0xFFFFFF) << y;
+    }
+}
+
+TEST(DiagrammZeichnen, BarTopRoundsHalfToEven) {
+    Bild b(332, 142);
+    const BalkenRahmen r = rahmenMonat(4);
+    // A top of 103.5 and one of 104.5 both go to the even row 104.
+    diagramm::kasten(&b.p, 35, 116, 53, 103.5, 0x0000FF);
+    diagramm::kasten(&b.p, 59, 116, 77, 104.5, 0xFF0000);
+    EXPECT_EQ(b.at(40, 104), 0x0000FF);
+    EXPECT_EQ(b.at(40, 103), 0xFFFFFF);
+    EXPECT_EQ(b.at(60, 104), 0xFF0000);
+    EXPECT_EQ(b.at(60, 103), 0xFFFFFF);
+    // 100 hours on a step of 200: 116 - 0.5 * 24.75 = 103.625 -> 104.
+    diagramm::balken(&b.p, r, 83, 101, 100, 200, 0x00FFFF);
+    EXPECT_EQ(b.at(90, 104), 0x00FFFF);
+    EXPECT_EQ(b.at(90, 103), 0xFFFFFF);
+    EXPECT_EQ(b.at(90, 116), 0x00FFFF);
+    EXPECT_EQ(b.at(90, 117), 0xFFFFFF);
+}
+
+TEST(DiagrammZeichnen, StackedBarShowsEachPartInItsColour) {
+    Bild b(332, 142);
+    const BalkenRahmen r = rahmenMonat(4);
+    // 400 heating hours (to 116 - 49.5 = 66.5 -> 66), 200 neutral (to 41.75 -> 42), 144 above
+    // (744 in all: 116 - 92.07 = 23.93 -> 24).
+    diagramm::stapel(&b.p, r, 35, 53, 200, {{400, 0x0000FF}, {200, 0x00FFFF}, {144, 0xFF0000}});
+    EXPECT_EQ(b.at(40, 116), 0x0000FF);
+    EXPECT_EQ(b.at(40, 66), 0x0000FF);
+    EXPECT_EQ(b.at(40, 65), 0x00FFFF);
+    EXPECT_EQ(b.at(40, 42), 0x00FFFF);
+    EXPECT_EQ(b.at(40, 41), 0xFF0000);
+    EXPECT_EQ(b.at(40, 24), 0xFF0000);
+    EXPECT_EQ(b.at(40, 23), 0xFFFFFF);
+}
+
+TEST(DiagrammZeichnen, SegmentRunsBetweenTheRowsOfItsTwoSums) {
+    Bild b(90, 142);
+    const BalkenRahmen r = rahmenJahr();
+    // 180 kWh/m² of losses on a step of 50 end at 116 - 3.6 x 19.8 = 44.72 -> 45; the lower part
+    // of 100 ends at 116 - 39.6 = 76.4 -> 76.
+    diagramm::balken(&b.p, r, 35, 55, 100, 50, 0x880000);
+    diagramm::segment(&b.p, r, 35, 55, 100, 180, 50, 0xFF6666);
+    EXPECT_EQ(b.at(40, 116), 0x880000);
+    EXPECT_EQ(b.at(40, 77), 0x880000);
+    EXPECT_EQ(b.at(40, 76), 0xFF6666);
+    EXPECT_EQ(b.at(40, 45), 0xFF6666);
+    EXPECT_EQ(b.at(40, 44), 0xFFFFFF);
+}
+
+TEST(DiagrammZeichnen, TickLabelsEndAtTheLabelEdge) {
+    Bild b(332, 142);
+    const BalkenRahmen r = rahmenMonat();
+    diagramm::tickBeschriftung(&b.p, r, 100);
+    // The widest label " 500" ends left of x = 26 and something of it is drawn in its row.
+    bool tinte = false;
+    for (int x = 0; x < 332; ++x)
+        for (int y = 13; y < 26; ++y)
+            if (b.at(x, y) != 0xFFFFFF) {
+                tinte = true;
+                EXPECT_LE(x, 25) << x << "," << y;
+            }
+    EXPECT_TRUE(tinte);
+}
