@@ -1,4 +1,5 @@
 #include "results/a_uebersicht.h"
+#include "results/tooltip.h"
 
 #include <QFrame>
 
@@ -147,6 +148,12 @@ A_Uebersicht::A_Uebersicht(App& a, QWidget* parent) : ChildWindow(a, parent, QSt
     monate = std::make_unique<MonatsKnoepfe>(Temperaturen, links, breiten, [this](int i) { Monatsbutton_Click(i); });
 
     connect(Temperaturen, &PictureBox::Click, this, [this] { Temperaturen_Click(); });
+
+    tooltip = new ChartTooltip(app, this, 2955, true);
+    tooltip->verbinden(Monatsbilanz, TipBild::UebersichtMonatsbilanz);
+    tooltip->verbinden(JahrBilanz, TipBild::UebersichtJahrBilanz);
+    tooltip->verbinden(UeberGrafik, TipBild::UeberGrafik);
+    tooltip->verbinden(UeberJahr, TipBild::UeberJahr);
 
     // Load: the diagram starts on July, where the highlight already lies.
     app.model().MonatAuswahl = 7;

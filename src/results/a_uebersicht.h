@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kelo {
 
+class ChartTooltip;
 class Label;
 class MonatsKnoepfe;
 class PictureBox;
@@ -46,6 +47,7 @@ public:
     Label *Label9, *Label1, *Label32, *Label01, *Label02;
     PictureBox *Monatsbilanz, *JahrBilanz, *UeberGrafik, *UeberJahr, *Temperaturen;
     std::unique_ptr<MonatsKnoepfe> monate;
+    ChartTooltip* tooltip;
 };
 
 }  // namespace kelo

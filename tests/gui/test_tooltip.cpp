@@ -11,7 +11,10 @@
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
+#include "results/a_uebersicht.h"
 #include "results/tooltip.h"
+#include "shell/buttonbar.h"
+#include "core/numbers.h"
 #include "shell/haupt.h"
 
 using namespace kelo;
@@ -135,5 +138,86 @@ TEST(ChartTooltip, PlacedLeftOfThePointerClampedAndFlippedAtTheLowerEdge) {
         t.bewegen(60, 120);
         t.tip->Timer_Tip_ein_Timer();
         EXPECT_EQ(t.tip->Frame_ToolTip->pos(), f.erwartet);
+    }
+}
+
+// --- The boxes of the real windows ---
+
+namespace {
+
+struct FensterLauf {
+    FakeDialogs dialogs;
+    FakePrintDevice drucker;
+    std::unique_ptr<App> app;
+    explicit FensterLauf(const char* sprache) {
+        app = std::make_unique<App>(test::testOptionen(
+            test::programmOrdner(std::string("tipfenster_") + sprache,
+                                 [](int r) {
+                                     const int tag = (r == 1 ? 8760 : r - 1) / 24;
+                                     return test::Hour{tag < 120 || tag > 300 ? 0.0 : 24.0, 300, 100};
+                                 }),
+            QString::fromLatin1(sprache), dialogs, &drucker));
+        app->starten();
+    }
+    // Shows an output or input window through its button bar.
+    template <typename T>
+    T* zeigen(const char* fenster, const char* knopf, bool ausgabe = true) {
+        Haupt* h = app->haupt();
+        ButtonBar* bar = ausgabe ? h->aMenue() : h->eMenue();
+        bar->Click(QString::fromLatin1(knopf));
+        return app->fenster_als<T>(QString::fromLatin1(fenster));
+    }
+};
+
+// A point of the picture inside the column of month `monat` (or anywhere for an annual
+// chart: monat 0) whose colour is neither the reference background nor black.
+QPoint balken(PictureBox* bild, int monat, int64_t hintergrund = -2) {
+    const int64_t b = hintergrund == -2 ? bild->point(2, 2) : hintergrund;
+    const int x0 = monat ? 33 + 24 * (monat - 1) + 2 : 0, x1 = monat ? x0 + 20 : bild->scaleWidth();
+    for (int x = x0; x < x1; ++x)
+        for (int y = 0; y < bild->scaleHeight(); ++y) {
+            const int64_t c = bild->point(x, y);
+            if (c != b && c != 0) return {x, y};
+        }
+    ADD_FAILURE() << "no bar in " << bild->objectName().toStdString() << " month " << monat;
+    return {};
+}
+
+QString tipNach(ChartTooltip* tip, PictureBox* bild, QPoint p) {
+    emit bild->MouseMove(0, 0, p.x(), p.y());
+    return tip->Label_Tooltip->text();
+}
+
+}  // namespace
+
+TEST(ChartTooltip, OverviewBoxesInBothLanguages) {
+    {
+        FensterLauf l("e");
+        auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+        ASSERT_TRUE(u->Visible());
+        const QString jahr = tipNach(u->tooltip, u->UeberJahr, balken(u->UeberJahr, 0));
+        const QStringList z = jahr.split(QLatin1Char('\n'));
+        ASSERT_EQ(z.size(), 4) << jahr.toStdString();
+        EXPECT_EQ(z[0], QStringLiteral("annual sum"));
+        EXPECT_TRUE(z[1].startsWith(QStringLiteral("heating hours: ")));
+        EXPECT_TRUE(z[2].startsWith(QStringLiteral("zero energy hours: ")));
+        EXPECT_TRUE(z[3].startsWith(QStringLiteral("cooling hours: ")));
+        const Model& m = l.app->model();
+        int16_t heiz = 0;
+        for (int i = 1; i <= 12; ++i) heiz = int16_t(heiz + m.Monate(i).Std_heiz);
+        EXPECT_EQ(z[1], QStringLiteral("heating hours: %1 h  (%2 %)")
+                            .arg(heiz)
+                            .arg(QString::fromStdString(formatPattern(heiz / 8760.0 * 100, "0.0", m.Dezimalzeichen, 15))));
+        const QString feb = tipNach(u->tooltip, u->UeberGrafik, balken(u->UeberGrafik, 2));
+        EXPECT_TRUE(feb.startsWith(QStringLiteral("month: February\n"))) << feb.toStdString();
+    }
+    {
+        FensterLauf l("d");
+        auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+        const Model& m = l.app->model();
+        const QString jan = tipNach(u->tooltip, u->Monatsbilanz, balken(u->Monatsbilanz, 1));
+        const std::string qh = formatSingle(sng(m.Monate(1).Qh / double(m.A_N)), "0.0", m.Dezimalzeichen);
+        EXPECT_EQ(jan.toStdString(), "Monat: Januar\n Heizwärmebedarf: " + qh + " kWh / (m² Monat)\nKühlbedarf: 0" +
+                                         m.Dezimalzeichen + "0 kWh / (m² Monat)");
     }
 }
