@@ -1,5 +1,6 @@
 // The energy window in a started program: its choice lists, result labels, fuel pictures and
 // monthly chart, driven through its controls.
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -120,6 +121,16 @@ TEST(Energie, TheInputBarShowsTheWindowInItsPlace) {
     EXPECT_TRUE(l.c("anz_q_ce")->isHidden());
     EXPECT_EQ(l.text("anz_q_ce"), QStringLiteral("1.1"));
     EXPECT_EQ(l.m().geaendert, 0);
+
+    // The menu entry of the working planes shows it as well.
+    l.app->haupt()->eMenue()->Click(QStringLiteral("Geometrie"));
+    EXPECT_FALSE(l.w->Visible());
+    QAction* menue = l.app->haupt()->action(QStringLiteral("mnuWinEnerg"));
+    ASSERT_TRUE(menue);
+    EXPECT_TRUE(menue->isEnabled());
+    menue->trigger();
+    EXPECT_TRUE(l.w->Visible());
+    EXPECT_FALSE(knopf->isEnabled());
 }
 
 TEST(Energie, ActivationRefreshesTwiceWithTheSameLabels) {
@@ -418,4 +429,100 @@ TEST(Energie, ScreenshotGerman) {
     l.knopf(3);
     l.waehlen(2);
     l.foto(l.w, QStringLiteral("e_energie_gas_d"));
+}
+
+// The drawing routines on pictures of the designed sizes, from values given directly.
+TEST(Energiebilder, ChartBarsReachTheirHeightAndTheAxisLabelsFollowTheStep) {
+    Model m;
+    for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = "Jan.";
+    PictureBox p;
+    p.setBorder(PictureBox::Border::None);
+    p.resize(330, 113);
+    p.setBackColor(kWeiss);
+    Monatsenergie me;
+    me.E(1) = 20;
+    me.H(1) = 10;  // together exactly three steps of 10
+    me.P(1) = 15;
+    me.M = 30;
+    me.S = 10;
+    MonatsuebersichtZeichnen(p, me, m);
+    EXPECT_EQ(p.point(38, 94), kEndenergie);
+    EXPECT_EQ(p.point(38, 36), kEndenergie);   // h(20) = 60: up to y 35
+    EXPECT_EQ(p.point(38, 20), kHilfsenergie);
+    EXPECT_EQ(p.point(38, 6), kHilfsenergie);  // three steps reach y = 5
+    EXPECT_EQ(p.point(38, 3), kWeiss);
+    EXPECT_EQ(p.point(48, 60), kPrimaerenergie);
+    EXPECT_EQ(p.point(48, 40), kWeiss);        // h(15) = 45: up to y 50
+    EXPECT_EQ(p.point(62, 90), kWeiss);        // February has no bars
+    // The axis-label strip holds text left of x 25.
+    auto textLinks = [&p] {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 26; ++x) n += p.point(x, y) != kWeiss ? 1 : 0;
+        return n;
+    };
+    const int klein = textLinks();
+    EXPECT_GT(klein, 0);
+    // With step 50000 the labels have six digits (in the smaller font), and still fit the strip.
+    me.S = 50000;
+    me.E(1) = 100000;
+    me.H(1) = 0;
+    me.P(1) = 0;
+    MonatsuebersichtZeichnen(p, me, m);
+    EXPECT_GT(textLinks(), 0);
+    EXPECT_EQ(p.point(38, 40), kEndenergie);  // h = 30 * 100000 / 50000 = 60: up to y 35
+    EXPECT_EQ(p.point(38, 30), kWeiss);
+}
+
+TEST(Energiebilder, ZeroEndEnergyShrinksTheSymbols) {
+    PictureBox links, rechts;
+    for (PictureBox* p : {&links, &rechts}) {
+        p->setBorder(PictureBox::Border::None);
+        p->resize(80, 50);
+        p->setBackColor(kWeiss);
+    }
+    // Pixels of the left picture for a symbol of size x.
+    struct Probe {
+        Traegersymbol symbol;
+        float x;
+        int px, py;
+        uint32_t farbe;
+    };
+    const Probe proben[] = {
+        // Zero end energy: the gas symbol shrinks to the pixels (40, 48) and (40, 49).
+        {Traegersymbol::Erdgas, 0, 40, 49, kGas},
+        {Traegersymbol::Erdgas, 0, 40, 48, kGas},
+        {Traegersymbol::Erdgas, 0, 40, 46, kWeiss},
+        {Traegersymbol::Erdgas, 0, 35, 49, kWeiss},
+        // At full size it reaches from y 3 to y 49, its base 6s = 30 pixels wide (s = 5).
+        {Traegersymbol::Erdgas, 100, 40, 4, kGas},
+        {Traegersymbol::Erdgas, 100, 40, 1, kWeiss},
+        {Traegersymbol::Erdgas, 100, 26, 45, kGas},
+        {Traegersymbol::Erdgas, 100, 22, 45, kWeiss},
+        // The empty oil tank has a one-pixel level line at y 44.
+        {Traegersymbol::Heizoel, 0, 40, 44, kTankFuellung},
+        {Traegersymbol::Heizoel, 0, 40, 43, kWeiss},
+        // The transfer station shrinks to the point (40, 28) with a stub above it.
+        {Traegersymbol::Fernwaerme, 0, 40, 25, kTankRand},
+        {Traegersymbol::Fernwaerme, 0, 45, 28, kWeiss},
+    };
+    for (const Probe& pr : proben) {
+        Traegerbilder b;
+        b.links.symbol = pr.symbol;
+        b.links.x = pr.x;
+        EnergietraegerZeichnen(links, rechts, b);
+        EXPECT_EQ(links.point(pr.px, pr.py), pr.farbe) << pr.x << " at " << pr.px << "," << pr.py;
+    }
+    // No logs at all for zero end energy; the lightning of the auxiliary picture is three
+    // pixels wide at full size.
+    Traegerbilder b;
+    b.links.symbol = Traegersymbol::Holz;
+    b.rechts.symbol = Traegersymbol::Strom;
+    b.rechts.x = 100;
+    EnergietraegerZeichnen(links, rechts, b);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 80; ++x) ASSERT_EQ(links.point(x, y), kWeiss);
+    EXPECT_EQ(rechts.point(40, 25), kBlitz);
+    EXPECT_EQ(rechts.point(40, 26), kBlitz);
+    EXPECT_EQ(rechts.point(0, 0), kWeiss);
 }
