@@ -32,7 +32,7 @@ Model gerechnet(int S, int U, int E, float A_N, float qh_s, const char* sprache 
 TEST(Energie, InterpolationIsTheLineThroughBothPoints) {
     EXPECT_EQ(interpolieren(160, 150, 200, 2.5, 2.3), sng(2.46));
     EXPECT_EQ(interpolieren(175, 150, 200, 1.0, 2.0), 1.5f);
-    // Evaluated in double with the specified grouping, then stored in single precision.
+    // Evaluated in double in this grouping, then stored in single precision.
     const double x = 123.4, x1 = 100, x2 = 150, y1 = 0.63, y2 = 0.43;
     EXPECT_EQ(interpolieren(x, x1, x2, y1, y2),
               sng(x * (y1 - y2) / (x1 - x2) + (x1 * y2 - x2 * y1) / (x1 - x2)));
