@@ -401,6 +401,11 @@ TEST(Energie, MonthlyChartSpreadsTheYearByHeatingDemand) {
     me = Monatsenergie_berechnen(leer);
     EXPECT_EQ(me.M, 0.0f);
     EXPECT_EQ(me.S, 10);
+
+    // Before any refresh (qh_s still 0) the shares are 0, not a division by zero.
+    Model roh = anlage(1, 1, 1, 100, 0);
+    roh.Monate(1).Qh = 100;
+    EXPECT_EQ(Monatsanteil(roh, 1), 0.0);
 }
 
 TEST(Energie, CoolingEnergyFromTheEfficiencyFactor) {
@@ -422,6 +427,9 @@ TEST(Energie, CoolingEnergyFromTheEfficiencyFactor) {
     EXPECT_EQ(Kuehlenergie_Monat(m, 1).p, 0.0f);
     EXPECT_EQ(Kuehl_Endenergie(m, 9.0), 3.0f);
     EXPECT_EQ(Kuehl_Primaerenergie(2.0), 6.0f);
+    // A model whose efficiency was never set divides by nothing.
+    m.Klimaeffizienz = 0;
+    EXPECT_EQ(Kuehlenergie_Jahr(m).e, 0.0f);
 }
 
 TEST(Energie, TheRecalculationComputesTheEnergyOnEveryFullRun) {
