@@ -1,5 +1,6 @@
 #include "core/tooltips.h"
 
+#include "core/energie.h"
 #include "core/numbers.h"
 
 namespace kelo {
@@ -88,7 +89,7 @@ int16_t tipMonat(double x) {
     return i < 1 || i > 12 ? 1 : static_cast<int16_t>(i);
 }
 
-std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung& c, const std::string& traegername) {
+std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung& c) {
     const float AN = m.A_N;
     const std::string monatlich = " kWh / (m² " + m.Text_Monat + ")";
     const std::string jaehrlich = " kWh / (m² a)";
@@ -169,18 +170,13 @@ std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung&
         z.ueberwaermung(jahrStunden(m, &Monatswerte::Std_ueber) / 365.0);
         break;
     case TipBild::EnergieMonat: {
-        // The month's share of the year's heating demand; qh_s is kept at 1e-10 or more.
-        const float s = sng(sng(mo.Qh / static_cast<double>(AN)) / static_cast<double>(m.qh_s));
-        auto anteil = [&](double q) { return sng(s * q); };
-        if (traegername == "Strom") {
-            z.wert(c("Label8"), anteil(sng(static_cast<double>(m.q_HE_Strom) + m.q_HE_E)), monatlich);
-            z.wert(c("Label21"), anteil(sng(static_cast<double>(m.q_PE_Strom) + m.q_PE_E)), monatlich);
-        } else {
-            z.wert(c("Label8"), anteil(m.q_HE_E), monatlich);
-            z.wert(c("Label33"), anteil(m.q_HE_Strom), monatlich);
-            z.wert(c("Label21"), anteil(m.q_PE_E), monatlich);
-            z.wert(c("Label14"), anteil(m.q_PE_Strom), monatlich);
-        }
+        // The bars' own values: the month's share of the year's heating demand times the
+        // annual energies, the auxiliary parts merged into one line for electric heating.
+        const Monatsenergie e = Monatsenergie_berechnen(m);
+        z.wert(c("Label8"), e.E(i), monatlich);
+        if (!Traeger_ist_Strom(m)) z.wert(c("Label33"), e.H(i), monatlich);
+        z.wert(c("Label21"), e.P(i), monatlich);
+        if (!Traeger_ist_Strom(m)) z.wert(c("Label14"), e.Q(i), monatlich);
         break;
     }
     }

@@ -51,10 +51,8 @@ int16_t tipMonat(double x);
 using TipBeschriftung = std::function<std::string(std::string_view label)>;
 
 // The text of the box: a title, then one value line per value, each opened by a carriage
-// return. `traegername` is the German short name of the current energy carrier ("Strom" marks
-// electric heating); only the energy window's chart reads it.
-std::string tipText(const Model& m, TipBild b, int16_t monat, const TipBeschriftung& beschriftung,
-                    const std::string& traegername = std::string());
+// return.
+std::string tipText(const Model& m, TipBild b, int16_t monat, const TipBeschriftung& beschriftung);
 
 // Where the box opens, in pixels of the window W that holds it: beside the pointer (screen
 // pixels), from the main window's and W's positions and W's height in twips; left of the

@@ -1,4 +1,5 @@
 #include "energy/e_energie.h"
+#include "results/tooltip.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -167,6 +168,11 @@ void E_Energie::bauen() {
     auto* monat = rahmen(this, "Monatsverbrauch", "Monatlicher End- und Primärenergiebedarf in kWh/(m² Monat)",
                          120, 5430, 5055, 2025);
     Monatsuebersicht = bildfeld(monat, "Monatsübersicht_Energieträger", 30, 240, 4950, 1695);
+    // The chart's background is compared with the corner of the carrier picture, which the
+    // carrier drawing fills with the window colour.
+    tooltip = new ChartTooltip(app, this, 4635, true);
+    tooltip->Label_Tooltip->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    tooltip->verbinden(Monatsuebersicht, TipBild::EnergieMonat, [this] { return Picture2->point(0, 0); });
 
     // Component values for the report and the printout, never shown.
     for (auto [name, ziel] : {std::pair{"anz_q_ce", &anz_q_ce}, std::pair{"anz_q_d", &anz_q_d},

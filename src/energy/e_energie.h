@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace kelo {
 
+class ChartTooltip;
 class Label;
 class PictureBox;
 
@@ -48,6 +49,7 @@ public:
 
     // The name of the selection label whose list was last filled ("" before the first).
     QString AuswahlQuelle;
+    ChartTooltip* tooltip = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -214,7 +214,11 @@ int64_t PictureBox::point(double x, double y) const {
 void PictureBox::print(const QString& text, bool newLine) {
     sync();
     QPainter p(&image_);
-    p.setFont(font_);
+    // Text in plain pixels of its colour, as on the designed charts: the chart tooltips tell
+    // bars from texts and lines by the colour under the pointer.
+    QFont f = font_;
+    f.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(f);
     p.setPen(vbColor(foreColor));
     const QFontMetricsF fm(font_);
     p.drawText(QPointF(currentX, currentY + fm.ascent()), text);

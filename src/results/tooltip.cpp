@@ -45,16 +45,13 @@ ChartTooltip::ChartTooltip(App& app, QWidget* window, int labelBreiteTw, bool ve
     connect(Timer_Tip_ein, &QTimer::timeout, this, &ChartTooltip::Timer_Tip_ein_Timer);
 }
 
-void ChartTooltip::verbinden(PictureBox* bild, TipBild art, std::function<int64_t()> referenz,
-                             std::function<std::string()> traeger) {
+void ChartTooltip::verbinden(PictureBox* bild, TipBild art, std::function<int64_t()> referenz) {
     connect(bild, &PictureBox::MouseMove, this,
-            [this, bild, art, referenz, traeger](int, int, double x, double y) {
-                probe(bild, art, x, y, referenz, traeger);
-            });
+            [this, bild, art, referenz](int, int, double x, double y) { probe(bild, art, x, y, referenz); });
 }
 
 void ChartTooltip::probe(PictureBox* bild, TipBild art, double x, double y,
-                         const std::function<int64_t()>& referenz, const std::function<std::string()>& traeger) {
+                         const std::function<int64_t()>& referenz) {
     const int64_t c = bild->point(x, y);
     const int64_t b = referenz ? referenz() : bild->point(2, 2);
     if (c == b || c == 0) {
@@ -72,8 +69,7 @@ void ChartTooltip::probe(PictureBox* bild, TipBild art, double x, double y,
         const auto* l = window_->findChild<QLabel*>(QString::fromUtf8(name.data(), int(name.size())));
         return l ? l->text().toStdString() : std::string();
     };
-    const std::string text =
-        tipText(app_.model(), art, monat, beschriftung, traeger ? traeger() : std::string());
+    const std::string text = tipText(app_.model(), art, monat, beschriftung);
     Label_Tooltip->setCaption(lineBreaks(QString::fromStdString(text)));
 }
 

@@ -30,14 +30,11 @@ public:
     ChartTooltip(App& app, QWidget* window, int labelBreiteTw, bool verbergenAufLabel);
 
     // Connects a chart picture. `referenz` gives the background colour to compare with; by
-    // default the pixel (2, 2) of the picture itself. `traeger` gives the German short name of
-    // the energy carrier, for the energy window's chart.
-    void verbinden(PictureBox* bild, TipBild art, std::function<int64_t()> referenz = {},
-                   std::function<std::string()> traeger = {});
+    // default the pixel (2, 2) of the picture itself.
+    void verbinden(PictureBox* bild, TipBild art, std::function<int64_t()> referenz = {});
 
     // The mouse-move handler of a connected chart and the timer's tick.
-    void probe(PictureBox* bild, TipBild art, double x, double y, const std::function<int64_t()>& referenz,
-               const std::function<std::string()>& traeger);
+    void probe(PictureBox* bild, TipBild art, double x, double y, const std::function<int64_t()>& referenz);
     void Timer_Tip_ein_Timer();
 
     // The pointer's screen position; tests replace it.

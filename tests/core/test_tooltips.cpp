@@ -91,13 +91,14 @@ TEST(Tooltip, EnergyChartMergesLinesForElectricHeating) {
     m.q_HE_E = 60, m.q_HE_Strom = 2, m.q_PE_E = 66, m.q_PE_Strom = 6;
     const auto c = tabelle({{"Label8", "Heizenergiebedarf (Gas):"}, {"Label33", "Hilfsenergiebedarf (Strom):"},
                             {"Label21", "Primärenergiebedarf (Gas):"}, {"Label14", "Primärenergiebedarf (Strom):"}});
-    EXPECT_EQ(tipText(m, TipBild::EnergieMonat, 1, c, "Gas"),
+    m.Traegername = "Gas";
+    EXPECT_EQ(tipText(m, TipBild::EnergieMonat, 1, c),
               "Monat: Januar\rHeizenergiebedarf (Gas):: 5.0 kWh / (m² Monat)"
               "\rHilfsenergiebedarf (Strom):: 0.2 kWh / (m² Monat)"
               "\rPrimärenergiebedarf (Gas):: 5.5 kWh / (m² Monat)"
               "\rPrimärenergiebedarf (Strom):: 0.5 kWh / (m² Monat)");
-    const std::string strom = tipText(m, TipBild::EnergieMonat, 1, c, "Strom");
-    EXPECT_EQ(strom,
+    m.Traegername = "Strom";
+    EXPECT_EQ(tipText(m, TipBild::EnergieMonat, 1, c),
               "Monat: Januar\rHeizenergiebedarf (Gas):: 5.2 kWh / (m² Monat)"
               "\rPrimärenergiebedarf (Gas):: 6.0 kWh / (m² Monat)");
 }

@@ -11,6 +11,8 @@
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
+#include "core/energie.h"
+#include "energy/e_energie.h"
 #include "results/a_uebersicht.h"
 #include "results/tooltip.h"
 #include "shell/buttonbar.h"
@@ -220,4 +222,28 @@ TEST(ChartTooltip, OverviewBoxesInBothLanguages) {
         EXPECT_EQ(jan.toStdString(), "Monat: Januar\n Heizwärmebedarf: " + qh + " kWh / (m² Monat)\nKühlbedarf: 0" +
                                          m.Dezimalzeichen + "0 kWh / (m² Monat)");
     }
+}
+
+TEST(ChartTooltip, EnergyChartHasFourLinesOrTwoForElectricHeating) {
+    FensterLauf l("d");
+    auto* e = l.zeigen<E_Energie>("E_Energie", "Energie", false);
+    ASSERT_TRUE(e && e->Visible());
+    auto* bild = e->findChild<PictureBox*>(QStringLiteral("Monatsübersicht_Energieträger"));
+    auto* referenz = e->findChild<PictureBox*>(QStringLiteral("Picture2"));
+    ASSERT_TRUE(bild && referenz);
+    const QPoint jan = balken(bild, 1, referenz->point(0, 0));
+    const QStringList z = tipNach(e->tooltip, bild, jan).split(QLatin1Char('\n'));
+    ASSERT_EQ(z.size(), 5);
+    EXPECT_EQ(z[0], QStringLiteral("Monat: Januar"));
+    EXPECT_TRUE(z[1].startsWith(QStringLiteral("Heizenergiebedarf")) && z[1].contains(QStringLiteral("):: ")));
+    EXPECT_TRUE(z[2].startsWith(QStringLiteral("Hilfsenergiebedarf (Strom):: ")));
+    // An electric system: end and primary energy each merged into one line.
+    Model& m = l.app->model();
+    for (int a = 1; a <= 9 && !Traeger_ist_Strom(m); ++a) {
+        m.Anlage = static_cast<int16_t>(a);
+        m.Uebergabe = 1, m.Energietraeger = 1;
+        l.app->Berechnen();
+    }
+    ASSERT_TRUE(Traeger_ist_Strom(m));
+    EXPECT_EQ(tipNach(e->tooltip, bild, balken(bild, 1, referenz->point(0, 0))).count(QLatin1Char('\n')), 2);
 }
