@@ -46,6 +46,8 @@ DecimalDigits shortestDigits(double value, int significant) {
 
 std::string formatPattern(double value, std::string_view pattern, char decimalSign,
                           int significant) {
+    // An infinite or undefined value is a fault upstream; "0.0" would hide it.
+    if (!std::isfinite(value)) return "-";
     size_t dot = pattern.find('.');
     int decimals = 0;
     int minInt = 0;

@@ -21,7 +21,7 @@ int16_t roundHalfEven16(double v);
 // number of decimals; the '0's before it the minimum number of integer digits ('#' adds none).
 // The value is first taken in its shortest decimal form of at most `significant` digits
 // (7 for a single-precision value, 15 for a double), then rounded with halves away from zero.
-// A result that rounds to zero carries no minus sign.
+// A result that rounds to zero carries no minus sign. A value that is not finite shows "-".
 std::string formatPattern(double value, std::string_view pattern, char decimalSign = '.',
                           int significant = 7);
 inline std::string formatSingle(float value, std::string_view pattern, char decimalSign = '.') {

@@ -75,7 +75,10 @@ std::string utf8ToCp1252(std::string_view s) {
         }
         if (bad) { out.push_back('?'); ++i; continue; }
         i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        // The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for their
+        // C1 code points, as the reader gives them, so every byte sequence survives the trip.
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) ||
+            (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0)) {
             out.push_back(static_cast<char>(cp));
             continue;
         }

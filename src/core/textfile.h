@@ -8,6 +8,8 @@
 
 namespace kelo {
 
+// The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081, U+008D,
+// U+008F, U+0090 and U+009D and back again, so that every byte sequence round-trips.
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
