@@ -198,7 +198,8 @@ bool App::klima_laden() {
     const KlimaResult r =
         kelo::klima_laden(model_, joinPath(model_.Programmpfad, "klima"), model_.Klimadatei);
     if (r.ok) return true;
-    const QString datei = QString::fromStdString(joinPath(joinPath(model_.Programmpfad, "klima"), model_.Klimadatei));
+    const QString datei = QString::fromStdString(joinPath(joinPath(model_.Programmpfad, "klima"), model_.Klimadatei) +
+                                                 klimaFehlerZeile(r, model_.Sprache));
     const QString text = model_.Sprache == "e"
                              ? QStringLiteral("The climatic data file cannot be read:\r") + datei
                              : QStringLiteral("Die Klimadatei kann nicht gelesen werden:\r") + datei;

@@ -103,6 +103,17 @@ void Dach_fuellen(Model& m) {
     m.Dach(2).Faktor = 0.5f;
 }
 
+bool kopfwerteGueltig(double breite, double laengeWest, double zoneWest) {
+    return breite >= -90 && breite <= 90 && laengeWest >= -180 && laengeWest <= 180 &&
+           zoneWest >= -14 && zoneWest <= 14;
+}
+
+std::string klimaFehlerZeile(const KlimaResult& r, const std::string& sprache) {
+    if (r.zeile <= 0) return {};
+    const std::string nr = std::to_string(r.zeile);
+    return sprache == "e" ? "\rLine " + nr + ": invalid value" : "\rZeile " + nr + ": ungültiger Wert";
+}
+
 KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& datei) {
     KlimaResult res;
     const std::string path = joinPath(folder, datei);
@@ -125,9 +136,20 @@ KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& 
         std::string_view l(lines[idx]);
         return l.size() < 15 ? 0.0 : readNumber(l.substr(14, 10));
     };
-    const float phi = sng(header(1) * kRad);
+    auto ungueltig = [&](int zeile) {
+        res.error = "Die Klimadatei " + datei + " enthält in Zeile " + std::to_string(zeile) +
+                    " einen ungültigen Wert.";
+        res.zeile = zeile;
+        return res;
+    };
+    const double breite = header(1);
     const double lambda = header(2);
     const double zone = header(3);
+    // Outside the globe the sun times below would lose their meaning and their range.
+    if (!kopfwerteGueltig(breite, 0, 0)) return ungueltig(2);
+    if (!kopfwerteGueltig(0, lambda, 0)) return ungueltig(3);
+    if (!kopfwerteGueltig(0, 0, zone)) return ungueltig(4);
+    const float phi = sng(breite * kRad);
     const float dL = sng(lambda - 15.0 * zone);
 
     auto wetter = std::make_unique<YearArray<Wetterstunde>>(m.Wetter);
@@ -148,12 +170,15 @@ KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& 
             const int trHour = static_cast<int>(std::floor(tr)) + 1;
             const int tsHour = static_cast<int>(std::floor(ts)) + 1;
             for (int h = 1; h <= 24; ++h) {
-                const std::string& rec = (n == 365 && h == 24) ? lines[6] : lines[next++];
-                std::string_view r(rec);
+                const size_t index = (n == 365 && h == 24) ? 6 : next++;
+                std::string_view r(lines[index]);
                 Wetterstunde& w = (*wetter)(mon, d, h);
                 w.Ta = sng(field(r, 6, 5));
                 float D = sng(field(r, 16, 5));
                 float G = sng(field(r, 11, 5));
+                // "1E39" fits a field but not a single: it would spread inf and NaN everywhere.
+                if (!std::isfinite(w.Ta) || !std::isfinite(D) || !std::isfinite(G))
+                    return ungueltig(static_cast<int>(index) + 1);
                 float B = sng(G - D);
                 if (B < 0) B = 0;
                 float t = sng(h - 0.5);

@@ -12,12 +12,23 @@ namespace kelo {
 struct KlimaResult {
     bool ok = false;
     std::string error;  // names the file; empty when ok
+    int zeile = 0;      // the line of a value the file cannot hold, else 0
 };
 
 // Reads `folder`/`datei` into Wetter, phi, dL, the month lengths and the roof table, then
-// runs Monatswerte_berechnen. A missing or unreadable file, or one with fewer than 8766
-// lines, leaves the model's climate exactly as it was and returns the reason.
+// runs Monatswerte_berechnen. A missing or unreadable file, one with fewer than 8766 lines,
+// one whose header lies outside the globe (kopfwerteGueltig) or one with a record value that
+// is not finite in single precision leaves the model's climate exactly as it was and returns
+// the reason.
 KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& datei);
+
+// The header values of a climate file as they are read (longitude and time zone positive
+// towards the west) lie on the globe: latitude -90..90, longitude -180..180, time zone -14..14.
+bool kopfwerteGueltig(double breite, double laengeWest, double zoneWest);
+
+// The line the user is told of when a climate file holds a value it cannot hold, in the
+// language `sprache` ("\rZeile 9: ungültiger Wert"); empty when the failure has no line.
+std::string klimaFehlerZeile(const KlimaResult& r, const std::string& sprache);
 
 // Monthly mean outdoor temperature and the monthly irradiation of the four facades.
 void Monatswerte_berechnen(Model& m);

@@ -218,3 +218,51 @@ TEST(ClimateReader, FailuresKeepThePreviousClimate) {
     ASSERT_EQ(system(("mkdir -p '" + dir + "/sub.met'").c_str()), 0);
     EXPECT_FALSE(klima_laden(m, dir, "sub.met").ok);
 }
+
+// A header outside the globe or a record value beyond single precision is refused like an
+// unreadable file, naming the line; the previous climate stays.
+TEST(ClimateReader, ValuesNoClimateCanHoldAreRefusedWithTheirLine) {
+    auto dir = test::tempFolder("unmoeglich");
+    const std::string gut = test::writeClimate(dir, "gut.met", 50, -7, -1, [](int r) { return Hour{r % 30 * 1.0, 300, 100}; });
+    const std::vector<std::string> zeilen = readTextFile(gut).lines;
+    struct Fall {
+        size_t zeile;  // 1-based line of the file
+        const char* text;
+        bool ok;
+    } faelle[] = {
+        {2, "Breitengrad:  1E308", false}, {2, "Breitengrad:  -90.001", false},
+        {2, "Breitengrad:  -90", true},    {2, "Breitengrad:  90", true},
+        {3, "Längengrad:   1E39", false},  {3, "Längengrad:   180.5", false},
+        {3, "Längengrad:   -180", true},   {3, "Längengrad:   180", true},
+        {4, "Zeitzone:     14.5", false},  {4, "Zeitzone:     -15", false},
+        {4, "Zeitzone:     -14", true},    {4, "Zeitzone:     14", true},
+        {7, "    1 1E39  300  100", false},           // the last hour of the year
+        {8, "    1  5.0 1E39  100", false},
+        {9, "    1  5.0  300-1E39", false},
+        {8766, "  365-1E39  300  100", false},
+        {8, "    1 1E38 1E38 1E38", true},            // large, but a single holds it
+    };
+    Model m = freshModel();
+    ASSERT_TRUE(klima_laden(m, dir, "gut.met").ok);
+    const Model vorher = m;
+    for (const Fall& f : faelle) {
+        std::vector<std::string> l = zeilen;
+        l[f.zeile - 1] = f.text;
+        std::string err;
+        ASSERT_TRUE(writeTextFileAtomic(dir + "/falsch.met", l, err)) << err;
+        const KlimaResult r = klima_laden(m, dir, "falsch.met");
+        EXPECT_EQ(r.ok, f.ok) << f.text;
+        if (f.ok) {
+            m = vorher;
+            continue;
+        }
+        EXPECT_EQ(r.zeile, static_cast<int>(f.zeile)) << f.text;
+        EXPECT_NE(r.error.find("falsch.met"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("Zeile " + std::to_string(f.zeile)), std::string::npos) << r.error;
+        EXPECT_EQ(klimaFehlerZeile(r, "e"), "\rLine " + std::to_string(f.zeile) + ": invalid value");
+        EXPECT_TRUE(m.Wetter == vorher.Wetter) << f.text;
+        EXPECT_EQ(m.dL, vorher.dL) << f.text;
+        EXPECT_EQ(m.Monate(1).Te, vorher.Monate(1).Te) << f.text;
+    }
+    EXPECT_EQ(klimaFehlerZeile(KlimaResult{}, "d"), "");
+}
