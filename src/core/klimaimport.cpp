@@ -319,8 +319,14 @@ bool stundeLesen(const std::string& zeile, const ImportFormat& f, const SpaltenR
     // The reader takes each field from fixed five-character windows: a wider temperature or
     // global field would move the fields behind it, a diffuse value wider in its whole part
     // would be read without its last digits.
-    return temperatureField(h.ta).size() <= 5 && globalField(h.global).size() <= 5 &&
-           ganzerTeil(diffuseField(h.diffuse)) <= 5;
+    const std::string tf = temperatureField(h.ta), gf = globalField(h.global), df = diffuseField(h.diffuse);
+    if (tf.size() > 5 || gf.size() > 5 || ganzerTeil(df) > 5) return false;
+    // And each written field must read back as the number written ("1.234568E+07" fits the
+    // width but reads as 1.23); only the decimal of a six-character diffuse field is lost.
+    const std::string satz = recordLine(dayField(1), tf, gf, df);
+    auto fenster = [&satz](size_t spalte) { return readNumber(std::string_view(satz).substr(spalte - 1, 5)); };
+    return fenster(6) == readNumber(tf) && fenster(11) == readNumber(gf) &&
+           std::fabs(fenster(16) - readNumber(df)) < 1.0;
 }
 
 Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,

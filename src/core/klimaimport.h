@@ -158,9 +158,11 @@ struct Kopfwerte {
 bool standortWerte(const Standort& s, bool komma, Kopfwerte& w);
 
 // One data line as an hour of the climate file. False when a field is missing, is not a
-// number, or would widen its record field and so move the fields after it (a temperature
+// number, would widen its record field and so move the fields after it (a temperature
 // of 100 or -100 and beyond, a global irradiance of 10000 and beyond, a diffuse value whose
-// whole part needs more than five characters).
+// whole part needs more than five characters), or would be read back by the climate reader
+// as another number than the one written (beyond the decimal the reader cuts from a diffuse
+// value of 100 or more).
 bool stundeLesen(const std::string& zeile, const ImportFormat& f, const SpaltenRollen& r,
                  ClimateHour& h);
 

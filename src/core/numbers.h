@@ -34,6 +34,8 @@ inline std::string formatSingle(float value, std::string_view pattern, char deci
 std::string dataNumber(double value, int significant = 7);
 inline std::string dataNumber(float value) { return dataNumber(static_cast<double>(value), 7); }
 std::string dataNumber(int16_t value);
+// The same form, but never with an exponent (" .0000123", " 123456789").
+std::string plainNumber(double value, int significant = 7);
 std::string dataNumber(int32_t value);
 
 // Reads the longest number at the start of a text: leading blanks and tabs are skipped, an

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/climate_writer.h"
 #include "core/klimaimport.h"
 #include "core/model.h"
+#include "core/numbers.h"
 #include "core/textfile.h"
 #include "fixtures.h"
 
@@ -368,6 +371,62 @@ TEST(KlimaImport, AnHourIsFaultyWhenAFieldIsMissingNotANumberOrTooWide) {
     EXPECT_FLOAT_EQ(float(h.ta), -12.5f);
     EXPECT_EQ(h.global, 300);
     EXPECT_FLOAT_EQ(float(h.diffuse), 20.5f);
+}
+
+// A diffuse value of 12345678 fits the width of its field only in exponent form, which the
+// reader's window cuts to 1.23: it must not pass.
+TEST(KlimaImport, AValueTheReaderWouldReadAsAnotherNumberIsFaulty) {
+    const SpaltenRollen r = rollenSuchen(typen({{1, kTemperatur}, {2, kGlobal}, {3, kDiffus}}));
+    ClimateHour h;
+    EXPECT_EQ(diffuseField(12345678), " 1.234568E+07");
+    EXPECT_FALSE(stundeLesen("5\t0\t12345678", ImportFormat{}, r, h));
+    EXPECT_FALSE(stundeLesen("5\t0\t1E8", ImportFormat{}, r, h));
+}
+
+// Every hour the import accepts is read back by the climate reader within the rounding of its
+// fields: temperature to 0.05 K, global irradiance to 0.5 W/m², diffuse irradiance to 0.05 W/m²
+// (below 100) or to its whole part (from 100 on, where the reader's window ends at the point).
+TEST(KlimaImport, EveryAcceptedHourReadsBackWithinItsRounding) {
+    const SpaltenRollen r = rollenSuchen(typen({{1, kTemperatur}, {2, kGlobal}, {3, kDiffus}}));
+    uint64_t state = 4711;
+    auto zufall = [&state]() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(state >> 11) / 9007199254740992.0;
+    };
+    // A value of any size and sign, written with up to nine digits.
+    auto text = [&zufall](double groesse) {
+        const double v = (zufall() * 1.2 - 0.1) * groesse * std::pow(10.0, -std::floor(zufall() * 7));
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*g", 1 + static_cast<int>(zufall() * 9), v);
+        return std::string(buf);
+    };
+    std::vector<ClimateHour> angenommen;
+    std::vector<std::string> quelle;
+    for (int i = 0; i < 400000 && angenommen.size() < 8760; ++i) {
+        const std::string zeile = text(200) + "\t" + text(2e4) + "\t" + text(i % 2 ? 2e4 : 2e8);
+        ClimateHour h;
+        if (!stundeLesen(zeile, ImportFormat{}, r, h)) continue;
+        angenommen.push_back(h);
+        quelle.push_back(zeile);
+    }
+    ASSERT_EQ(angenommen.size(), 8760u);
+    auto dir = test::tempFolder("import_rueck");
+    std::string err;
+    ASSERT_TRUE(writeClimateFile(joinPath(dir, "r.met"), "R (L)", 50, -10, -1, angenommen, err)) << err;
+    Model m;
+    Standardwerte(m);
+    ASSERT_TRUE(klima_laden(m, dir, "r.met").ok);
+    const std::vector<std::string> zeilen = readTextFile(joinPath(dir, "r.met")).lines;
+    for (int k = 1; k <= 8760; ++k) {
+        const ClimateHour& h = angenommen[static_cast<size_t>(k - 1)];
+        const Wetterstunde& w = stunde(m, k);
+        const std::string& satz = zeilen[static_cast<size_t>(k == 8760 ? 6 : 6 + k)];
+        const double g = readNumber(std::string_view(satz).substr(10, 5));
+        EXPECT_LE(std::fabs(w.Ta - h.ta), 0.05 + 1e-5) << quelle[static_cast<size_t>(k - 1)];
+        EXPECT_LE(std::fabs(g - h.global), 0.5) << quelle[static_cast<size_t>(k - 1)];
+        EXPECT_LE(std::fabs(w.I_diff - h.diffuse), std::fabs(h.diffuse) < 99.95 ? 0.05 + 1e-5 : 1.0)
+            << quelle[static_cast<size_t>(k - 1)];
+    }
 }
 
 TEST(KlimaImport, RecordsOfTheWrittenExamples) {
