@@ -56,6 +56,20 @@ SunPosition sunPosition(int Tag, float dL, int Stunde);
 SurfaceAngles surfaceAngles(float phi, int16_t orient, float Azimut, float Neigung);
 float incidence(const SunPosition& p, const SurfaceAngles& a);
 
+// Sunrise `tr` and sunset `ts` of day `Tag` in clock time (hours), from the same solar time as
+// Zenitfaktor: solar time = clock time + (E - 4 dL) / 60 with the equation of time E of that day.
+// `tr` is held in double precision, `ts` in single.
+struct Sonnenzeiten {
+    double tr = 0;
+    float ts = 0;
+};
+Sonnenzeiten sonnenzeiten(float phi, float dL, int Tag);
+
+// The clock time at which the reader takes the sun for hour `Stunde` (1..24): the middle of the
+// hour, or the middle of its sunlit part in the hour of sunrise or sunset (sunset wins when the
+// hour holds both).
+float auswertezeit(const Sonnenzeiten& s, int Stunde);
+
 // Arc cosine for -1 < x < 1.
 double arccos(float x);
 

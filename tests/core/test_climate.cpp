@@ -266,3 +266,72 @@ TEST(ClimateReader, ValuesNoClimateCanHoldAreRefusedWithTheirLine) {
     }
     EXPECT_EQ(klimaFehlerZeile(KlimaResult{}, "d"), "");
 }
+
+// Sunrise and sunset come from the same solar time as Zenitfaktor: solar time = clock time +
+// (E - 4 dL) / 60, hour angle -ws at sunrise and +ws at sunset, so
+//   tr = 12 - (ws / 0.01745 - dL) / 15 - E / 60,   ts = 12 + (ws / 0.01745 + dL) / 15 - E / 60.
+// Far west of the zone meridian (40.45° N, dL = 18.55°), 21 June (day 172): ws = 111.720°,
+// E = -1.4964 min: tr = 12 - 93.170 / 15 + 0.02494 = 5.8136, ts = 12 + 130.270 / 15 + 0.02494
+// = 20.7096. Far east (47.5° N, dL = -7.5°), day 172: ws = 118.267°: tr = 3.6405, ts = 19.4094.
+TEST(SolarGeometry, SunriseAndSunsetFollowTheSolarTimeOfZenitfaktor) {
+    const struct {
+        double breite, dL;
+        int tag;
+        double tr, ts;
+        int hTr, hTs;  // the hours that hold them
+    } faelle[] = {
+        {40.45, 18.55, 172, 5.8136, 20.7096, 6, 21},  {40.45, 18.55, 355, 8.6648, 17.7734, 9, 18},
+        {47.5, -7.5, 172, 3.6405, 19.4094, 4, 20},    {47.5, -7.5, 355, 7.3646, 15.6003, 8, 16},
+    };
+    for (const auto& f : faelle) {
+        const float phi = static_cast<float>(f.breite * 0.01745);
+        const float dL = static_cast<float>(f.dL);
+        const Sonnenzeiten s = sonnenzeiten(phi, dL, f.tag);
+        EXPECT_NEAR(s.tr, f.tr, 5e-4) << f.breite << " day " << f.tag;
+        EXPECT_NEAR(s.ts, f.ts, 5e-4) << f.breite << " day " << f.tag;
+        // The sun of Zenitfaktor rises and sets at these very times.
+        EXPECT_EQ(Zenitfaktor(phi, f.tag, dL, static_cast<float>(s.tr - 0.02)), 0.0f);
+        EXPECT_GT(Zenitfaktor(phi, f.tag, dL, static_cast<float>(s.tr + 0.02)), 0.0f);
+        EXPECT_GT(Zenitfaktor(phi, f.tag, dL, s.ts - 0.02f), 0.0f);
+        EXPECT_EQ(Zenitfaktor(phi, f.tag, dL, s.ts + 0.02f), 0.0f);
+        // Evaluated in the middle of the sunlit part of those hours, else in the middle.
+        for (int h = 1; h <= 24; ++h) {
+            double t = h - 0.5;
+            if (h == f.hTr) t = (f.tr + h) / 2;
+            if (h == f.hTs) t = (h - 1 + f.ts) / 2;
+            EXPECT_NEAR(auswertezeit(s, h), t, 5e-4) << f.breite << " day " << f.tag << " hour " << h;
+        }
+    }
+}
+
+// The hours of sunrise and sunset of real weather files: a little horizontal beam at the edge
+// of the day stays a little beam at normal incidence.
+TEST(ClimateReader, BeamOfSunriseAndSunsetHoursStaysSmall) {
+    auto dir = test::tempFolder("sonnenrand");
+    const struct {
+        const char* datei;
+        double breite, laengeWest, zoneWest;
+        int tag, stunde;
+        double beam, min, max;  // horizontal beam and the range of the beam at normal incidence
+    } faelle[] = {
+        // Chicago, 28 October hour 7: sunrise at 6.458, evaluated at 6.729 where 1 / cos z is
+        // about 20.2: 9 W/m² become about 182 W/m² (1156 W/m² with the sun taken at 6.5, when it
+        // was barely above the horizon).
+        {"chicago.met", 41.98, 87.92, 6, 301, 7, 9, 150, 220},
+        // Mannheim, 19 November hour 17: sunset at 16.522, evaluated at 16.261 (about 27.0).
+        {"mannheim.met", 49.5, -8.47, -1, 323, 17, 4, 80, 130},
+    };
+    for (const auto& f : faelle) {
+        const int k = (f.tag - 1) * 24 + f.stunde;  // hour of the year, served by record k + 1
+        test::writeClimate(dir, f.datei, f.breite, f.laengeWest, f.zoneWest, [&](int r) {
+            return r == k + 1 ? Hour{5, 20 + f.beam, 20} : Hour{5, 0, 0};
+        });
+        Model m = freshModel();
+        ASSERT_TRUE(klima_laden(m, dir, f.datei).ok);
+        int mon = 1, tag = f.tag;
+        while (tag > kTage[mon]) tag -= kTage[mon++];
+        const float idir = m.Wetter(mon, tag, f.stunde).I_dir;
+        EXPECT_GT(idir, f.min) << f.datei;
+        EXPECT_LT(idir, f.max) << f.datei;
+    }
+}
