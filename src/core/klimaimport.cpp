@@ -313,6 +313,11 @@ bool stundeLesen(const std::string& zeile, const ImportFormat& f, const SpaltenR
                      Feld(zeile, strahlung, f, teil) && StringToReal(teil, f.komma, g) &&
                      Feld(zeile, r.diffus, f, teil) && StringToReal(teil, f.komma, d);
     if (!gut) return false;
+    // Missing-value markers of weather files (99.9 °C, 9999 W/m²) and other values no weather
+    // can have.
+    auto strahlungMoeglich = [](float w) { return w >= 0 && w <= kStrahlungMax; };
+    if (ta < kTemperaturMin || ta > kTemperaturMax || !strahlungMoeglich(g) || !strahlungMoeglich(d))
+        return false;
     h.ta = ta;
     h.global = r.global != 0 ? double(g) : double(sng(double(g) + double(d)));
     h.diffuse = d;
@@ -329,6 +334,10 @@ bool stundeLesen(const std::string& zeile, const ImportFormat& f, const SpaltenR
            std::fabs(fenster(16) - readNumber(df)) < 1.0;
 }
 
+namespace {
+bool leer(const std::string& z) { return z.find_first_not_of(" \t") == std::string::npos; }
+}  // namespace
+
 Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
                        const SpaltenRollen& r) {
     Pruefung p;
@@ -338,18 +347,33 @@ Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
         return p;
     }
     q.ueberspringen(k);
+    // The lines of a leap year at most; then whether anything but blank lines follows.
+    std::vector<std::string> zeilen;
+    zeilen.reserve(kSchaltjahrStunden);
     std::string zeile;
+    while (zeilen.size() < static_cast<size_t>(kSchaltjahrStunden) && q.zeile(zeile)) zeilen.push_back(zeile);
+    bool mehr = false;
+    while (!mehr && q.zeile(zeile)) mehr = !leer(zeile);
+    size_t anzahl = zeilen.size();
+    while (!mehr && anzahl > 0 && leer(zeilen[anzahl - 1])) --anzahl;
+    // A leap year would put every hour from 1 March on one day late and lose 31 December:
+    // its 29 February is left out.
+    p.schaltjahr = !mehr && anzahl == static_cast<size_t>(kSchaltjahrStunden);
+
     long fehler = 0;
-    long i = 1;
+    long gelesen = 0;  // data lines taken into the year
     p.stunden.reserve(kImportStunden);
-    for (; i <= kImportStunden && q.zeile(zeile); ++i) {
-        if (i == 1 && spaltenDerZeile(zeile, f.trennung) > kImportSpalten) {
+    for (long i = 1; i <= static_cast<long>(zeilen.size()) && gelesen < kImportStunden; ++i) {
+        const std::string& z = zeilen[static_cast<size_t>(i - 1)];
+        if (i == 1 && spaltenDerZeile(z, f.trennung) > kImportSpalten) {
             p.ergebnis = Pruefung::ZuVieleSpalten;
             p.stunden.clear();
             return p;
         }
+        if (p.schaltjahr && i >= kSchalttagErste && i <= kSchalttagLetzte) continue;
+        ++gelesen;
         ClimateHour h;
-        if (!stundeLesen(zeile, f, r, h)) {
+        if (!stundeLesen(z, f, r, h)) {
             if (fehler == 0) fehler = i;
             continue;
         }
@@ -359,7 +383,7 @@ Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
         p.ergebnis = Pruefung::FehlerhafteZeile;
         p.zeile = k + fehler;
         p.stunden.clear();
-    } else if (i <= kImportStunden) {
+    } else if (gelesen < kImportStunden) {
         p.ergebnis = Pruefung::ZuWenigDaten;
         p.stunden.clear();
     }
