@@ -120,27 +120,6 @@ SunHour sunHour(const Site& s, int day, int hour) {
     return out;
 }
 
-// The clock time at which the climate reader evaluates the sun for hour h of day n: the
-// middle of the hour, or of its sunlit part in the hours of sunrise and sunset.
-float readerTime(float phi, float dL, int day, int hour) {
-    const float pi = 3.14159f;
-    const float delta = kelo::sng(std::sin(2.0 * pi * (day + 284) / 365.0) * 23.45 * pi / 180.0);
-    const float c = kelo::sng(-std::tan(phi) * std::tan(delta));
-    float ws;
-    if (c >= 1)
-        ws = 0;
-    else if (c <= -1)
-        ws = 3.14159f;
-    else
-        ws = static_cast<float>(kelo::arccos(c));
-    const double tr = 12.0 - (ws / 0.01745 + dL) / 15.0;
-    const float ts = kelo::sng(12.0 + (ws / 0.01745 - dL) / 15.0);
-    float t = kelo::sng(hour - 0.5);
-    if (static_cast<int>(std::floor(tr)) + 1 == hour) t = kelo::sng((tr + hour) / 2.0);
-    if (static_cast<int>(std::floor(ts)) + 1 == hour) t = kelo::sng((hour - 1 + static_cast<double>(ts)) / 2.0);
-    return t;
-}
-
 // Erbs et al.: diffuse fraction of the global irradiance by the hourly clearness index.
 double diffuseFraction(double kt) {
     if (kt <= 0.22) return 1.0 - 0.09 * kt;
@@ -194,12 +173,13 @@ std::vector<ClimateHour> generateYear(const Station& st) {
         for (int d = 0; d < kDays[m]; ++d) {
             ++day;
             monthOfDay[day] = m;
+            const kelo::Sonnenzeiten sonne = kelo::sonnenzeiten(phiF, dLF, day);
             for (int h = 1; h <= 24; ++h) {
                 Hour hr;
                 hr.day = day;
                 hr.month = m;
                 hr.sun = sunHour(site, day, h);
-                hr.readerZenith = kelo::Zenitfaktor(phiF, day, dLF, readerTime(phiF, dLF, day, h));
+                hr.readerZenith = kelo::Zenitfaktor(phiF, day, dLF, kelo::auswertezeit(sonne, h));
                 hours.push_back(hr);
             }
         }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "core/climate.h"
+#include "core/klimawahl.h"
 #include "core/textfile.h"
 #include "platform/helpviewer.h"
 #include "platform/units.h"
@@ -195,10 +196,11 @@ void App::Standardwerte() {
 }
 
 bool App::klima_laden() {
-    const KlimaResult r =
-        kelo::klima_laden(model_, joinPath(model_.Programmpfad, "klima"), model_.Klimadatei);
+    const std::string ordner = joinPath(model_.Programmpfad, "klima");
+    const KlimaResult r = kelo::klima_laden(model_, ordner, dateiAufPlatte(ordner, model_.Klimadatei));
     if (r.ok) return true;
-    const QString datei = QString::fromStdString(joinPath(joinPath(model_.Programmpfad, "klima"), model_.Klimadatei));
+    const QString datei = QString::fromStdString(joinPath(joinPath(model_.Programmpfad, "klima"), model_.Klimadatei) +
+                                                 klimaFehlerZeile(r, model_.Sprache));
     const QString text = model_.Sprache == "e"
                              ? QStringLiteral("The climatic data file cannot be read:\r") + datei
                              : QStringLiteral("Die Klimadatei kann nicht gelesen werden:\r") + datei;

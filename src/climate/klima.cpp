@@ -591,9 +591,10 @@ bool E_Klima::wetter_laden() {
     ++ladungen_;
     Model& m = app.model();
     const std::string ordner = joinPath(m.Programmpfad, "klima");
-    const bool ok = klima_laden(m, ordner, dateiAufPlatte(ordner, m.Klimadatei)).ok;
+    const KlimaResult r = klima_laden(m, ordner, dateiAufPlatte(ordner, m.Klimadatei));
+    const bool ok = r.ok;
     if (!ok) {
-        const QString pfad = q(joinPath(ordner, m.Klimadatei));
+        const QString pfad = q(joinPath(ordner, m.Klimadatei) + klimaFehlerZeile(r, m.Sprache));
         app.dialogs().messageBox(m.Sprache == "e" ? QStringLiteral("The climatic data file cannot be read:\r") + pfad +
                                                         QStringLiteral("\r\rThe previous climate is kept.")
                                                   : QStringLiteral("Die Klimadatei kann nicht gelesen werden:\r") + pfad +

@@ -574,9 +574,18 @@ void E_Klimaimport::Command2_Click() {
                        QStringLiteral("The climate file could not be written:") + crlf + qs(fehler), true);
 
     // 9. Done.
+    // A leap year's 29 February was left out: say so, the user may have expected it.
+    const QString schalttagDe = p.schaltjahr ? crlf + crlf + QStringLiteral("Die Quelldatei enthält 8784 Stundenwerte "
+                                                                           "(Schaltjahr): Die Werte des 29. Februar "
+                                                                           "wurden ausgelassen.")
+                                             : QString();
+    const QString schalttagEn = p.schaltjahr ? crlf + crlf + QStringLiteral("The source file holds 8784 hourly values "
+                                                                           "(leap year): the values of 29 February "
+                                                                           "have been left out.")
+                                             : QString();
     meldung(QStringLiteral("Klimadatenimport beendet! Biite starten Sie KELOmira neu, um die gerade importierten "
-                           "Daten verwenden zu können."),
-            QStringLiteral("Import finished. Please re-start KELOmira to use the new imported data."));
+                           "Daten verwenden zu können.") + schalttagDe,
+            QStringLiteral("Import finished. Please re-start KELOmira to use the new imported data.") + schalttagEn);
     hide();
 }
 

@@ -79,6 +79,32 @@ float Einstrahlfaktor(float phi, int16_t orient, int Tag, float dL, int Stunde, 
     return incidence(sunPosition(Tag, dL, Stunde), surfaceAngles(phi, orient, Azimut, Neigung));
 }
 
+Sonnenzeiten sonnenzeiten(float phi, float dL, int Tag) {
+    constexpr float piS = 3.14159f;
+    const float delta = sng(std::sin(2.0 * piS * (Tag + 284) / 365.0) * 23.45 * piS / 180.0);
+    const float c = sng(-std::tan(phi) * std::tan(delta));
+    float omegaS;
+    if (c >= 1) omegaS = 0;
+    else if (c <= -1) omegaS = 3.14159f;
+    else omegaS = sng(arccos(c));
+    // The hour angle is -omegaS at sunrise and +omegaS at sunset; solar time runs ahead of
+    // the clock by (E - 4 dL) / 60 hours, exactly as in Zenitfaktor.
+    const float E = sunDay(Tag).E;
+    Sonnenzeiten s;
+    s.tr = 12.0 - (omegaS / kRad - dL) / 15.0 - E / 60.0;
+    s.ts = sng(12.0 + (omegaS / kRad + dL) / 15.0 - E / 60.0);
+    return s;
+}
+
+float auswertezeit(const Sonnenzeiten& s, int Stunde) {
+    // An hour h holds a time t when h - 1 <= t < h; compared without turning t into an integer.
+    const double h = Stunde;
+    float t = sng(h - 0.5);
+    if (h - 1 <= s.tr && s.tr < h) t = sng((s.tr + h) / 2.0);
+    if (h - 1 <= s.ts && s.ts < h) t = sng((h - 1 + static_cast<double>(s.ts)) / 2.0);
+    return t;
+}
+
 std::string fixedText(const std::string& s, size_t n) {
     std::string out;
     size_t chars = 0;
@@ -103,6 +129,17 @@ void Dach_fuellen(Model& m) {
     m.Dach(2).Faktor = 0.5f;
 }
 
+bool kopfwerteGueltig(double breite, double laengeWest, double zoneWest) {
+    return breite >= -90 && breite <= 90 && laengeWest >= -180 && laengeWest <= 180 &&
+           zoneWest >= -14 && zoneWest <= 14;
+}
+
+std::string klimaFehlerZeile(const KlimaResult& r, const std::string& sprache) {
+    if (r.zeile <= 0) return {};
+    const std::string nr = std::to_string(r.zeile);
+    return sprache == "e" ? "\rLine " + nr + ": invalid value" : "\rZeile " + nr + ": ungültiger Wert";
+}
+
 KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& datei) {
     KlimaResult res;
     const std::string path = joinPath(folder, datei);
@@ -125,40 +162,42 @@ KlimaResult klima_laden(Model& m, const std::string& folder, const std::string& 
         std::string_view l(lines[idx]);
         return l.size() < 15 ? 0.0 : readNumber(l.substr(14, 10));
     };
-    const float phi = sng(header(1) * kRad);
+    auto ungueltig = [&](int zeile) {
+        res.error = "Die Klimadatei " + datei + " enthält in Zeile " + std::to_string(zeile) +
+                    " einen ungültigen Wert.";
+        res.zeile = zeile;
+        return res;
+    };
+    const double breite = header(1);
     const double lambda = header(2);
     const double zone = header(3);
+    // Outside the globe the sun times below would lose their meaning and their range.
+    if (!kopfwerteGueltig(breite, 0, 0)) return ungueltig(2);
+    if (!kopfwerteGueltig(0, lambda, 0)) return ungueltig(3);
+    if (!kopfwerteGueltig(0, 0, zone)) return ungueltig(4);
+    const float phi = sng(breite * kRad);
     const float dL = sng(lambda - 15.0 * zone);
 
     auto wetter = std::make_unique<YearArray<Wetterstunde>>(m.Wetter);
-    constexpr float piS = 3.14159f;
     int n = 0;
     size_t next = 7;  // index of the next record line (line 8 of the file)
     for (int mon = 1; mon <= 12; ++mon) {
         for (int d = 1; d <= kTage[mon]; ++d) {
             ++n;
-            float delta = sng(std::sin(2.0 * piS * (n + 284) / 365.0) * 23.45 * piS / 180.0);
-            float c = sng(-std::tan(phi) * std::tan(delta));
-            float omegaS;
-            if (c >= 1) omegaS = 0;
-            else if (c <= -1) omegaS = 3.14159f;
-            else omegaS = sng(arccos(c));
-            double tr = 12.0 - (omegaS / kRad + dL) / 15.0;
-            float ts = sng(12.0 + (omegaS / kRad - dL) / 15.0);
-            const int trHour = static_cast<int>(std::floor(tr)) + 1;
-            const int tsHour = static_cast<int>(std::floor(ts)) + 1;
+            const Sonnenzeiten sonne = sonnenzeiten(phi, dL, n);
             for (int h = 1; h <= 24; ++h) {
-                const std::string& rec = (n == 365 && h == 24) ? lines[6] : lines[next++];
-                std::string_view r(rec);
+                const size_t index = (n == 365 && h == 24) ? 6 : next++;
+                std::string_view r(lines[index]);
                 Wetterstunde& w = (*wetter)(mon, d, h);
                 w.Ta = sng(field(r, 6, 5));
                 float D = sng(field(r, 16, 5));
                 float G = sng(field(r, 11, 5));
+                // "1E39" fits a field but not a single: it would spread inf and NaN everywhere.
+                if (!std::isfinite(w.Ta) || !std::isfinite(D) || !std::isfinite(G))
+                    return ungueltig(static_cast<int>(index) + 1);
                 float B = sng(G - D);
                 if (B < 0) B = 0;
-                float t = sng(h - 0.5);
-                if (trHour == h) t = sng((tr + h) / 2.0);
-                if (tsHour == h) t = sng((h - 1 + static_cast<double>(ts)) / 2.0);
+                const float t = auswertezeit(sonne, h);
                 float idir = sng(static_cast<double>(Zenitfaktor(phi, n, dL, t)) * B);
                 if (idir > 1370.0f) idir = 0;
                 w.I_dir = idir;

@@ -1,5 +1,7 @@
 #include "core/climate_writer.h"
 
+#include <cmath>
+
 #include "core/numbers.h"
 #include "core/textfile.h"
 
@@ -20,7 +22,12 @@ constexpr int kHoursOfYear = 8760;
 
 }  // namespace
 
-std::string headerNumber(double value) { return withLeadingZero(dataNumber(value, 7)); }
+std::string headerNumber(double value) {
+    // Readers take the ten characters from column 15: an exponent form (" 1.23456E-05") would
+    // be cut to another number, and more than six decimals would not fit.
+    const double sechsStellen = std::nearbyint(value * 1e6) / 1e6;
+    return withLeadingZero(plainNumber(sechsStellen, 7));
+}
 
 std::string dayField(int day) { return dataNumber(static_cast<int32_t>(day)); }
 

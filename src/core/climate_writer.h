@@ -8,9 +8,10 @@
 
 namespace kelo {
 
-// A header value (latitude, longitude, time zone): shortest decimal form of at most seven
-// significant digits, one blank before it when not negative, and a zero before a leading
-// decimal point (" 0.5", "-0.5", " 49.77").
+// A header value (latitude, longitude, time zone): rounded to six decimals, then the shortest
+// decimal form of at most seven significant digits, never with an exponent, one blank before it
+// when not negative, and a zero before a leading decimal point (" 0.5", "-0.5", " 49.77",
+// " 0.000012"). Every value of the globe fits the ten characters that readers take.
 std::string headerNumber(double value);
 
 // The record fields, not yet padded:

@@ -47,46 +47,7 @@ long Quelldatei::ueberspringen(long n) {
     return i;
 }
 
-namespace {
-// True when the bytes form valid UTF-8 (overlong forms and surrogates refused).
-bool gueltigesUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int folge = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            folge = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            folge = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            folge = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + static_cast<size_t>(folge) >= s.size()) return false;
-        for (int j = 1; j <= folge; ++j) {
-            const unsigned char d = static_cast<unsigned char>(s[i + static_cast<size_t>(j)]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[folge] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<size_t>(folge) + 1;
-    }
-    return true;
-}
-}  // namespace
-
-std::string quellText(const std::string& bytes) {
-    return gueltigesUtf8(bytes) ? bytes : cp1252ToUtf8(bytes);
-}
+std::string quellText(const std::string& bytes) { return utf8OderCp1252(bytes); }
 
 // --- Fields -------------------------------------------------------------------------------
 
@@ -352,15 +313,30 @@ bool stundeLesen(const std::string& zeile, const ImportFormat& f, const SpaltenR
                      Feld(zeile, strahlung, f, teil) && StringToReal(teil, f.komma, g) &&
                      Feld(zeile, r.diffus, f, teil) && StringToReal(teil, f.komma, d);
     if (!gut) return false;
+    // Missing-value markers of weather files (99.9 °C, 9999 W/m²) and other values no weather
+    // can have.
+    auto strahlungMoeglich = [](float w) { return w >= 0 && w <= kStrahlungMax; };
+    if (ta < kTemperaturMin || ta > kTemperaturMax || !strahlungMoeglich(g) || !strahlungMoeglich(d))
+        return false;
     h.ta = ta;
     h.global = r.global != 0 ? double(g) : double(sng(double(g) + double(d)));
     h.diffuse = d;
     // The reader takes each field from fixed five-character windows: a wider temperature or
     // global field would move the fields behind it, a diffuse value wider in its whole part
     // would be read without its last digits.
-    return temperatureField(h.ta).size() <= 5 && globalField(h.global).size() <= 5 &&
-           ganzerTeil(diffuseField(h.diffuse)) <= 5;
+    const std::string tf = temperatureField(h.ta), gf = globalField(h.global), df = diffuseField(h.diffuse);
+    if (tf.size() > 5 || gf.size() > 5 || ganzerTeil(df) > 5) return false;
+    // And each written field must read back as the number written ("1.234568E+07" fits the
+    // width but reads as 1.23); only the decimal of a six-character diffuse field is lost.
+    const std::string satz = recordLine(dayField(1), tf, gf, df);
+    auto fenster = [&satz](size_t spalte) { return readNumber(std::string_view(satz).substr(spalte - 1, 5)); };
+    return fenster(6) == readNumber(tf) && fenster(11) == readNumber(gf) &&
+           std::fabs(fenster(16) - readNumber(df)) < 1.0;
 }
+
+namespace {
+bool leer(const std::string& z) { return z.find_first_not_of(" \t") == std::string::npos; }
+}  // namespace
 
 Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
                        const SpaltenRollen& r) {
@@ -371,18 +347,33 @@ Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
         return p;
     }
     q.ueberspringen(k);
+    // The lines of a leap year at most; then whether anything but blank lines follows.
+    std::vector<std::string> zeilen;
+    zeilen.reserve(kSchaltjahrStunden);
     std::string zeile;
+    while (zeilen.size() < static_cast<size_t>(kSchaltjahrStunden) && q.zeile(zeile)) zeilen.push_back(zeile);
+    bool mehr = false;
+    while (!mehr && q.zeile(zeile)) mehr = !leer(zeile);
+    size_t anzahl = zeilen.size();
+    while (!mehr && anzahl > 0 && leer(zeilen[anzahl - 1])) --anzahl;
+    // A leap year would put every hour from 1 March on one day late and lose 31 December:
+    // its 29 February is left out.
+    p.schaltjahr = !mehr && anzahl == static_cast<size_t>(kSchaltjahrStunden);
+
     long fehler = 0;
-    long i = 1;
+    long gelesen = 0;  // data lines taken into the year
     p.stunden.reserve(kImportStunden);
-    for (; i <= kImportStunden && q.zeile(zeile); ++i) {
-        if (i == 1 && spaltenDerZeile(zeile, f.trennung) > kImportSpalten) {
+    for (long i = 1; i <= static_cast<long>(zeilen.size()) && gelesen < kImportStunden; ++i) {
+        const std::string& z = zeilen[static_cast<size_t>(i - 1)];
+        if (i == 1 && spaltenDerZeile(z, f.trennung) > kImportSpalten) {
             p.ergebnis = Pruefung::ZuVieleSpalten;
             p.stunden.clear();
             return p;
         }
+        if (p.schaltjahr && i >= kSchalttagErste && i <= kSchalttagLetzte) continue;
+        ++gelesen;
         ClimateHour h;
-        if (!stundeLesen(zeile, f, r, h)) {
+        if (!stundeLesen(z, f, r, h)) {
             if (fehler == 0) fehler = i;
             continue;
         }
@@ -392,7 +383,7 @@ Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
         p.ergebnis = Pruefung::FehlerhafteZeile;
         p.zeile = k + fehler;
         p.stunden.clear();
-    } else if (i <= kImportStunden) {
+    } else if (gelesen < kImportStunden) {
         p.ergebnis = Pruefung::ZuWenigDaten;
         p.stunden.clear();
     }

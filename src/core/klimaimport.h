@@ -19,6 +19,11 @@ namespace kelo {
 constexpr int kImportSpalten = 100;
 // Hours of the reference year, one source line each.
 constexpr int kImportStunden = 8760;
+// A source of a leap year: its 29 February (data lines 1417 to 1440) is left out.
+constexpr int kSchaltjahrStunden = 8784;
+constexpr long kSchalttagErste = 1417, kSchalttagLetzte = 1440;
+// The values weather can have: air temperature in °C, irradiance in W/m².
+constexpr float kTemperaturMin = -90, kTemperaturMax = 70, kStrahlungMax = 1500;
 
 // How the fields of a line are separated (the index of the option `Datentrennung`).
 enum class Trennung { Tabs = 0, Linksbuendig = 1, Rechtsbuendig = 2 };
@@ -158,9 +163,12 @@ struct Kopfwerte {
 bool standortWerte(const Standort& s, bool komma, Kopfwerte& w);
 
 // One data line as an hour of the climate file. False when a field is missing, is not a
-// number, or would widen its record field and so move the fields after it (a temperature
+// number, lies outside what weather can have (a temperature below -90 or above 70 °C, a global,
+// direct or diffuse irradiance below 0 or above 1500 W/m²), would widen its record field and so move the fields after it (a temperature
 // of 100 or -100 and beyond, a global irradiance of 10000 and beyond, a diffuse value whose
-// whole part needs more than five characters).
+// whole part needs more than five characters), or would be read back by the climate reader
+// as another number than the one written (beyond the decimal the reader cuts from a diffuse
+// value of 100 or more).
 bool stundeLesen(const std::string& zeile, const ImportFormat& f, const SpaltenRollen& r,
                  ClimateHour& h);
 
@@ -168,12 +176,15 @@ struct Pruefung {
     enum Ergebnis { Gut, QuelleFehlt, ZuVieleSpalten, FehlerhafteZeile, ZuWenigDaten } ergebnis = Gut;
     long zeile = 0;                  // FehlerhafteZeile: k + i, the line number in the source
     std::vector<ClimateHour> stunden;  // Gut: the 8760 hours, hour 1 of 1 January first
+    bool schaltjahr = false;         // the source held a leap year; its 29 February was left out
 };
 
 // The validation pass: skips k header lines, reads up to 8760 data lines and remembers the
 // first faulty one (every line is read even after a fault). Lines after the 8760th are not
-// read. The hours of a valid source are what gets written, so a source changed later cannot
-// bring an unchecked value into the file.
+// tested. A source of exactly 8784 data lines (blank lines at its end not counted) is a leap
+// year: its data lines 1417 to 1440 (29 February) are neither tested nor taken, and the 8760
+// others make the year. The hours of a valid source are what gets written, so a source changed
+// later cannot bring an unchecked value into the file.
 Pruefung quellePruefen(const std::string& pfad, int k, const ImportFormat& f,
                        const SpaltenRollen& r);
 

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <tuple>
 #include <system_error>
 
+#include "core/climate.h"
 #include "core/maps.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
@@ -90,32 +93,44 @@ std::vector<std::string> textEintraege(std::string_view text) {
 StationTabelle stationenLesen(const std::string& ordner) {
     namespace fs = std::filesystem;
     StationTabelle tab;
+    // The folder's files in the order of their names, each with its name in lower case, its
+    // exact name as text and its name on disk.
+    struct Datei {
+        std::string kleinCp, text, aufPlatte;
+        bool operator<(const Datei& o) const { return std::tie(kleinCp, text) < std::tie(o.kleinCp, o.text); }
+    };
+    std::vector<Datei> dateien;
     std::error_code ec;
-    // The folder's files in the order of their names, each with its name in lower case.
-    std::vector<std::pair<std::string, std::string>> dateien;  // lower-case cp1252 name, name on disk
     for (fs::directory_iterator it(fs::u8path(ordner), ec), ende; !ec && it != ende; it.increment(ec)) {
         std::error_code e2;
         if (!it->is_regular_file(e2)) continue;
-        const std::string aufPlatte = it->path().filename().u8string();
-        dateien.emplace_back(kleinCp1252(utf8ToCp1252(aufPlatte)), aufPlatte);
+        const std::string aufPlatte = it->path().filename().string();
+        std::string text = utf8OderCp1252(aufPlatte);
+        dateien.push_back({kleinCp1252(utf8ToCp1252(text)), std::move(text), aufPlatte});
     }
     std::sort(dateien.begin(), dateien.end());
 
     std::vector<Zeile> zeilen;
-    for (const auto& [kleinCp, aufPlatte] : dateien) {
-        if (!endetAuf(kleinCp, ".met") || kleinCp == "klima.met") continue;
+    std::set<std::string> genommen;
+    for (const Datei& d : dateien) {
+        if (!endetAuf(d.kleinCp, ".met") || d.kleinCp == "klima.met") continue;
+        // A name copied from another system may read like one in UTF-8; only one of them can be
+        // opened by its name.
+        if (!genommen.insert(d.text).second) continue;
         std::string bytes;
-        if (!readBytes(joinPath(ordner, aufPlatte), bytes)) continue;
+        if (!readBytes(joinPath(ordner, d.aufPlatte), bytes)) continue;
         const std::vector<std::string> l = splitLines(bytes);
         // A file without its three header lines names no station.
         if (l.size() < 3) continue;
         auto feld = [&](const std::string& s) { return s.size() < 15 ? 0.0 : readNumber(std::string_view(s).substr(14, 10)); };
         const double phi = feld(l[1]);
+        // A station off the globe has no place on a map (and the reader refuses it).
+        if (!kopfwerteGueltig(phi, feld(l[2]), l.size() > 3 ? feld(l[3]) : 0.0)) continue;
         const float lambda = sng(-feld(l[2]));
         Zeile z;
         z.nameCp = ersterEintrag(l[0]);
         z.name = cp1252ToUtf8(z.nameCp);
-        z.datei = cp1252ToUtf8(kleinCp);
+        z.datei = d.text;
         const MapPoint w = worldMapPoint(phi, lambda);
         const MapPoint e = europeMapPoint(phi, lambda);
         z.wx = alsListentext(w.x);
@@ -144,13 +159,19 @@ StationTabelle stationenLesen(const std::string& ordner) {
 std::string dateiAufPlatte(const std::string& ordner, const std::string& datei) {
     namespace fs = std::filesystem;
     if (datei.empty() || fileExists(joinPath(ordner, datei))) return datei;
-    const std::string gesucht = utf8ToCp1252(datei);
+    // The file whose name, read as text, is `datei` exactly (a name not in UTF-8); else, for a
+    // project that names a file in another case, the first file with the same lower-case name.
+    const std::string klein = kleinCp1252(utf8ToCp1252(datei));
+    std::string gleich, ersatz;
     std::error_code ec;
     for (fs::directory_iterator it(fs::u8path(ordner), ec), ende; !ec && it != ende; it.increment(ec)) {
-        const std::string name = it->path().filename().u8string();
-        if (kleinCp1252(utf8ToCp1252(name)) == gesucht) return name;
+        const std::string name = it->path().filename().string();
+        const std::string text = utf8OderCp1252(name);
+        if (text == datei && (gleich.empty() || name < gleich)) gleich = name;
+        if (kleinCp1252(utf8ToCp1252(text)) == klein && (ersatz.empty() || name < ersatz)) ersatz = name;
     }
-    return datei;
+    if (!gleich.empty()) return gleich;
+    return ersatz.empty() ? datei : ersatz;
 }
 
 int stationsZeile(const std::vector<Station>& gruppe, const std::string& datei) {

@@ -11,8 +11,9 @@
 
 namespace kelo {
 
-// One station of a map group: its name (line 1 of its climate file), its file name (lower
-// case, with ".met") and its position in pixels of the group's map.
+// One station of a map group: its name (line 1 of its climate file), its file name (exactly
+// as on disk, as UTF-8 text; a name that is not UTF-8 is read as cp1252) and its position in
+// pixels of the group's map.
 struct Station {
     std::string name;
     std::string datei;
@@ -32,16 +33,19 @@ std::string ersterEintrag(std::string_view zeile);
 // All items of a text read as comma-separated text items, across line ends.
 std::vector<std::string> textEintraege(std::string_view text);
 
-// Scans `ordner` for climate files ("*.met" except "klima.met", any case; the name is taken in
-// lower case) in the order of their names, reads name, latitude and longitude from their first
-// three lines, sorts the rows by name (character codes, stable for equal names only as far as
-// a selection sort is) and keeps in the Europe group the rows that lie on the Europe map.
-// Files that cannot be read or have fewer than three lines are skipped. A missing folder
-// gives an empty table.
+// Scans `ordner` for climate files ("*.met" except "klima.met", any case) in the order of their
+// lower-case names, reads name, latitude and longitude from their first three lines, sorts the
+// rows by name (character codes, stable for equal names only as far as a selection sort is)
+// and keeps in the Europe group the rows that lie on the Europe map. Each row keeps the exact
+// name of its file, so that files whose names differ only in case stay apart. Files that cannot
+// be read, have fewer than three lines or whose header lies off the globe (latitude, longitude
+// and, when present, time zone as kopfwerteGueltig) are skipped. A missing folder gives an
+// empty table.
 StationTabelle stationenLesen(const std::string& ordner);
 
 // The name on disk of the climate file `datei` of `ordner`: `datei` itself when it exists, else
-// the file whose lower-case name it is (the station table lists names in lower case).
+// the file whose name read as text is `datei` (a name not in UTF-8), else, for a project that
+// names a file whose exact name is missing, the first file with the same name in lower case.
 std::string dateiAufPlatte(const std::string& ordner, const std::string& datei);
 
 // The row of `datei` in a group (exact comparison), or -1.

@@ -46,6 +46,8 @@ DecimalDigits shortestDigits(double value, int significant) {
 
 std::string formatPattern(double value, std::string_view pattern, char decimalSign,
                           int significant) {
+    // An infinite or undefined value is a fault upstream; "0.0" would hide it.
+    if (!std::isfinite(value)) return "-";
     size_t dot = pattern.find('.');
     int decimals = 0;
     int minInt = 0;
@@ -111,6 +113,27 @@ std::string formatPattern(double value, std::string_view pattern, char decimalSi
     return out;
 }
 
+namespace {
+// The decimal digits of `d` without an exponent, after the sign or blank.
+void plainDigits(const DecimalDigits& d, std::string& out) {
+    const std::string& ds = d.digits;
+    const int e = d.exponent;
+    const int n = static_cast<int>(ds.size());
+    if (e <= 0) {
+        out.push_back('.');
+        out.append(static_cast<size_t>(-e), '0');
+        out += ds;
+    } else if (e >= n) {
+        out += ds;
+        out.append(static_cast<size_t>(e - n), '0');
+    } else {
+        out.append(ds, 0, static_cast<size_t>(e));
+        out.push_back('.');
+        out.append(ds, static_cast<size_t>(e), std::string::npos);
+    }
+}
+}  // namespace
+
 std::string dataNumber(double value, int significant) {
     DecimalDigits d = shortestDigits(value, significant);
     if (d.digits.empty()) return " 0";
@@ -131,18 +154,15 @@ std::string dataNumber(double value, int significant) {
         out += buf;
         return out;
     }
-    if (e <= 0) {
-        out.push_back('.');
-        out.append(static_cast<size_t>(-e), '0');
-        out += ds;
-    } else if (e >= n) {
-        out += ds;
-        out.append(static_cast<size_t>(e - n), '0');
-    } else {
-        out.append(ds, 0, static_cast<size_t>(e));
-        out.push_back('.');
-        out.append(ds, static_cast<size_t>(e), std::string::npos);
-    }
+    plainDigits(d, out);
+    return out;
+}
+
+std::string plainNumber(double value, int significant) {
+    DecimalDigits d = shortestDigits(value, significant);
+    if (d.digits.empty()) return " 0";
+    std::string out = d.negative ? "-" : " ";
+    plainDigits(d, out);
     return out;
 }
 

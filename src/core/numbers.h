@@ -21,7 +21,7 @@ int16_t roundHalfEven16(double v);
 // number of decimals; the '0's before it the minimum number of integer digits ('#' adds none).
 // The value is first taken in its shortest decimal form of at most `significant` digits
 // (7 for a single-precision value, 15 for a double), then rounded with halves away from zero.
-// A result that rounds to zero carries no minus sign.
+// A result that rounds to zero carries no minus sign. A value that is not finite shows "-".
 std::string formatPattern(double value, std::string_view pattern, char decimalSign = '.',
                           int significant = 7);
 inline std::string formatSingle(float value, std::string_view pattern, char decimalSign = '.') {
@@ -34,6 +34,8 @@ inline std::string formatSingle(float value, std::string_view pattern, char deci
 std::string dataNumber(double value, int significant = 7);
 inline std::string dataNumber(float value) { return dataNumber(static_cast<double>(value), 7); }
 std::string dataNumber(int16_t value);
+// The same form, but never with an exponent (" .0000123", " 123456789").
+std::string plainNumber(double value, int significant = 7);
 std::string dataNumber(int32_t value);
 
 // Reads the longest number at the start of a text: leading blanks and tabs are skipped, an

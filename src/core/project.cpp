@@ -72,6 +72,15 @@ bool inRange(double value, double scale, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
+// A single-precision value is checked as the program stores and saves it: rounded to single
+// precision and written with seven digits. " .45000001" lies inside a range that " .45" lies
+// outside; checking the saved form keeps every file that opens savable and reopenable.
+bool singleInRange(double value, double scale, int lo, int hi) {
+    const float stored = sng(value);
+    if (!std::isfinite(stored)) return false;
+    return inRange(readNumber(dataNumber(stored)), scale, lo, hi);
+}
+
 // A whole line as a number: blanks around it are allowed, anything else is not.
 bool zahl(const std::string& line, double& out) {
     size_t used = 0;
@@ -103,7 +112,7 @@ std::string eingabenPruefen(const Model& mc) {
     for (size_t k = 0; k < fs.size(); ++k) {
         const Feld& f = fs[k];
         const std::string zeile = "Zeile " + std::to_string(k + 2);
-        if (f.art == Feld::Single && !inRange(f.f(m), f.scale, f.lo, f.hi))
+        if (f.art == Feld::Single && !singleInRange(f.f(m), f.scale, f.lo, f.hi))
             return zeile + ": Wert außerhalb des Bereichs";
         if (f.art == Feld::Integer && !inRange(f.i(m), 1, f.lo, f.hi))
             return zeile + ": Wert außerhalb des Bereichs";
@@ -176,7 +185,7 @@ ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) 
             res.error = where + ": not a whole number";
             return res;
         }
-        if (!inRange(v, f.scale, f.lo, f.hi)) {
+        if (ganz ? !inRange(v, f.scale, f.lo, f.hi) : !singleInRange(v, f.scale, f.lo, f.hi)) {
             res.error = where + ": out of range";
             return res;
         }

@@ -37,6 +37,45 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 }  // namespace
 
+// True when the bytes form valid UTF-8 (overlong forms and surrogates refused).
+bool gueltigesUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int folge = 0;
+        uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            folge = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            folge = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            folge = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<size_t>(folge) >= s.size()) return false;
+        for (int j = 1; j <= folge; ++j) {
+            const unsigned char d = static_cast<unsigned char>(s[i + static_cast<size_t>(j)]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        static const uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[folge] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<size_t>(folge) + 1;
+    }
+    return true;
+}
+
+std::string utf8OderCp1252(std::string_view bytes) {
+    return gueltigesUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+}
+
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
@@ -75,7 +114,10 @@ std::string utf8ToCp1252(std::string_view s) {
         }
         if (bad) { out.push_back('?'); ++i; continue; }
         i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        // The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for their
+        // C1 code points, as the reader gives them, so every byte sequence survives the trip.
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) ||
+            (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0)) {
             out.push_back(static_cast<char>(cp));
             continue;
         }

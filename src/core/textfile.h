@@ -8,9 +8,16 @@
 
 namespace kelo {
 
+// The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081, U+008D,
+// U+008F, U+0090 and U+009D and back again, so that every byte sequence round-trips.
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
+// True when the bytes form valid UTF-8 (overlong forms and surrogates refused).
+bool gueltigesUtf8(std::string_view bytes);
+// Bytes of a foreign text or a file name as UTF-8: the bytes themselves when they are valid
+// UTF-8, else read as cp1252 (a name copied from another system).
+std::string utf8OderCp1252(std::string_view bytes);
 
 // Result of reading a text file: ok, or a message naming the file.
 struct TextFile {

@@ -218,3 +218,120 @@ TEST(ClimateReader, FailuresKeepThePreviousClimate) {
     ASSERT_EQ(system(("mkdir -p '" + dir + "/sub.met'").c_str()), 0);
     EXPECT_FALSE(klima_laden(m, dir, "sub.met").ok);
 }
+
+// A header outside the globe or a record value beyond single precision is refused like an
+// unreadable file, naming the line; the previous climate stays.
+TEST(ClimateReader, ValuesNoClimateCanHoldAreRefusedWithTheirLine) {
+    auto dir = test::tempFolder("unmoeglich");
+    const std::string gut = test::writeClimate(dir, "gut.met", 50, -7, -1, [](int r) { return Hour{r % 30 * 1.0, 300, 100}; });
+    const std::vector<std::string> zeilen = readTextFile(gut).lines;
+    struct Fall {
+        size_t zeile;  // 1-based line of the file
+        const char* text;
+        bool ok;
+    } faelle[] = {
+        {2, "Breitengrad:  1E308", false}, {2, "Breitengrad:  -90.001", false},
+        {2, "Breitengrad:  -90", true},    {2, "Breitengrad:  90", true},
+        {3, "Längengrad:   1E39", false},  {3, "Längengrad:   180.5", false},
+        {3, "Längengrad:   -180", true},   {3, "Längengrad:   180", true},
+        {4, "Zeitzone:     14.5", false},  {4, "Zeitzone:     -15", false},
+        {4, "Zeitzone:     -14", true},    {4, "Zeitzone:     14", true},
+        {7, "    1 1E39  300  100", false},           // the last hour of the year
+        {8, "    1  5.0 1E39  100", false},
+        {9, "    1  5.0  300-1E39", false},
+        {8766, "  365-1E39  300  100", false},
+        {8, "    1 1E38 1E38 1E38", true},            // large, but a single holds it
+    };
+    Model m = freshModel();
+    ASSERT_TRUE(klima_laden(m, dir, "gut.met").ok);
+    const Model vorher = m;
+    for (const Fall& f : faelle) {
+        std::vector<std::string> l = zeilen;
+        l[f.zeile - 1] = f.text;
+        std::string err;
+        ASSERT_TRUE(writeTextFileAtomic(dir + "/falsch.met", l, err)) << err;
+        const KlimaResult r = klima_laden(m, dir, "falsch.met");
+        EXPECT_EQ(r.ok, f.ok) << f.text;
+        if (f.ok) {
+            m = vorher;
+            continue;
+        }
+        EXPECT_EQ(r.zeile, static_cast<int>(f.zeile)) << f.text;
+        EXPECT_NE(r.error.find("falsch.met"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("Zeile " + std::to_string(f.zeile)), std::string::npos) << r.error;
+        EXPECT_EQ(klimaFehlerZeile(r, "e"), "\rLine " + std::to_string(f.zeile) + ": invalid value");
+        EXPECT_TRUE(m.Wetter == vorher.Wetter) << f.text;
+        EXPECT_EQ(m.dL, vorher.dL) << f.text;
+        EXPECT_EQ(m.Monate(1).Te, vorher.Monate(1).Te) << f.text;
+    }
+    EXPECT_EQ(klimaFehlerZeile(KlimaResult{}, "d"), "");
+}
+
+// Sunrise and sunset come from the same solar time as Zenitfaktor: solar time = clock time +
+// (E - 4 dL) / 60, hour angle -ws at sunrise and +ws at sunset, so
+//   tr = 12 - (ws / 0.01745 - dL) / 15 - E / 60,   ts = 12 + (ws / 0.01745 + dL) / 15 - E / 60.
+// Far west of the zone meridian (40.45° N, dL = 18.55°), 21 June (day 172): ws = 111.720°,
+// E = -1.4964 min: tr = 12 - 93.170 / 15 + 0.02494 = 5.8136, ts = 12 + 130.270 / 15 + 0.02494
+// = 20.7096. Far east (47.5° N, dL = -7.5°), day 172: ws = 118.267°: tr = 3.6405, ts = 19.4094.
+TEST(SolarGeometry, SunriseAndSunsetFollowTheSolarTimeOfZenitfaktor) {
+    const struct {
+        double breite, dL;
+        int tag;
+        double tr, ts;
+        int hTr, hTs;  // the hours that hold them
+    } faelle[] = {
+        {40.45, 18.55, 172, 5.8136, 20.7096, 6, 21},  {40.45, 18.55, 355, 8.6648, 17.7734, 9, 18},
+        {47.5, -7.5, 172, 3.6405, 19.4094, 4, 20},    {47.5, -7.5, 355, 7.3646, 15.6003, 8, 16},
+    };
+    for (const auto& f : faelle) {
+        const float phi = static_cast<float>(f.breite * 0.01745);
+        const float dL = static_cast<float>(f.dL);
+        const Sonnenzeiten s = sonnenzeiten(phi, dL, f.tag);
+        EXPECT_NEAR(s.tr, f.tr, 5e-4) << f.breite << " day " << f.tag;
+        EXPECT_NEAR(s.ts, f.ts, 5e-4) << f.breite << " day " << f.tag;
+        // The sun of Zenitfaktor rises and sets at these very times.
+        EXPECT_EQ(Zenitfaktor(phi, f.tag, dL, static_cast<float>(s.tr - 0.02)), 0.0f);
+        EXPECT_GT(Zenitfaktor(phi, f.tag, dL, static_cast<float>(s.tr + 0.02)), 0.0f);
+        EXPECT_GT(Zenitfaktor(phi, f.tag, dL, s.ts - 0.02f), 0.0f);
+        EXPECT_EQ(Zenitfaktor(phi, f.tag, dL, s.ts + 0.02f), 0.0f);
+        // Evaluated in the middle of the sunlit part of those hours, else in the middle.
+        for (int h = 1; h <= 24; ++h) {
+            double t = h - 0.5;
+            if (h == f.hTr) t = (f.tr + h) / 2;
+            if (h == f.hTs) t = (h - 1 + f.ts) / 2;
+            EXPECT_NEAR(auswertezeit(s, h), t, 5e-4) << f.breite << " day " << f.tag << " hour " << h;
+        }
+    }
+}
+
+// The hours of sunrise and sunset of real weather files: a little horizontal beam at the edge
+// of the day stays a little beam at normal incidence.
+TEST(ClimateReader, BeamOfSunriseAndSunsetHoursStaysSmall) {
+    auto dir = test::tempFolder("sonnenrand");
+    const struct {
+        const char* datei;
+        double breite, laengeWest, zoneWest;
+        int tag, stunde;
+        double beam, min, max;  // horizontal beam and the range of the beam at normal incidence
+    } faelle[] = {
+        // Chicago, 28 October hour 7: sunrise at 6.458, evaluated at 6.729 where 1 / cos z is
+        // about 20.2: 9 W/m² become about 182 W/m² (1156 W/m² with the sun taken at 6.5, when it
+        // was barely above the horizon).
+        {"chicago.met", 41.98, 87.92, 6, 301, 7, 9, 150, 220},
+        // Mannheim, 19 November hour 17: sunset at 16.522, evaluated at 16.261 (about 27.0).
+        {"mannheim.met", 49.5, -8.47, -1, 323, 17, 4, 80, 130},
+    };
+    for (const auto& f : faelle) {
+        const int k = (f.tag - 1) * 24 + f.stunde;  // hour of the year, served by record k + 1
+        test::writeClimate(dir, f.datei, f.breite, f.laengeWest, f.zoneWest, [&](int r) {
+            return r == k + 1 ? Hour{5, 20 + f.beam, 20} : Hour{5, 0, 0};
+        });
+        Model m = freshModel();
+        ASSERT_TRUE(klima_laden(m, dir, f.datei).ok);
+        int mon = 1, tag = f.tag;
+        while (tag > kTage[mon]) tag -= kTage[mon++];
+        const float idir = m.Wetter(mon, tag, f.stunde).I_dir;
+        EXPECT_GT(idir, f.min) << f.datei;
+        EXPECT_LT(idir, f.max) << f.datei;
+    }
+}

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/climate.h"
 #include "core/climate_writer.h"
 #include "core/model.h"
+#include "core/numbers.h"
 #include "core/textfile.h"
 #include "fixtures.h"
 
@@ -71,6 +76,44 @@ TEST(ClimateWriter, HeaderLinesPutValuesFromColumn15) {
     EXPECT_EQ(lines[3], "Zeitzone:     -1");
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(lines[5], "   dy   Ta G_Gh G_Dh");
+}
+
+// A small coordinate is written in plain decimals: " 1.23456E-05" would be cut by the reader's
+// ten-character window to 1.23456 and move the station by more than a degree.
+TEST(ClimateWriter, HeaderValuesAreWrittenWithoutExponent) {
+    const struct {
+        double wert;
+        const char* text;
+    } faelle[] = {{0.0000123456, " 0.000012"}, {-0.0000123456, "-0.000012"}, {0.0000004, " 0"},
+                  {0.0000006, " 0.000001"},    {-179.9999999, "-180"},       {12345678, " 12345680"}};
+    for (const auto& f : faelle) EXPECT_EQ(headerNumber(f.wert), f.text) << f.wert;
+    const auto lines = climateHeaderLines("x", 0.0000123456, -0.0000123456, 0);
+    EXPECT_EQ(lines[1], "Breitengrad:   0.000012");
+    EXPECT_EQ(lines[2], "Längengrad:   -0.000012");
+}
+
+// Every header value of the globe reads back from the reader's window (columns 15 to 24) within
+// 1e-6 of the value written, and that differs from the value given only by its rounding to six
+// decimals and seven digits.
+TEST(ClimateWriter, HeaderValuesReadBackWithinAMillionthOfADegree) {
+    uint64_t state = 99;
+    auto zufall = [&state]() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(state >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double grenze = i % 3 == 0 ? 90 : i % 3 == 1 ? 180 : 14;
+        // Values of every size down to a millionth and below.
+        const double wert = (2 * zufall() - 1) * grenze * std::pow(10.0, -std::floor(zufall() * 9));
+        const std::string zeile = "Breitengrad:  " + headerNumber(wert);
+        ASSERT_LE(zeile.size(), 24u) << wert << ": " << zeile;
+        const double geschrieben = readNumber(std::string_view(zeile).substr(14));
+        const double gelesen = readNumber(std::string_view(zeile).substr(14, 10));
+        EXPECT_LE(std::fabs(gelesen - geschrieben), 1e-6) << wert << ": " << zeile;
+        const double stellen7 = std::fabs(wert) < 1e-300 ? 0 : 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(wert))) - 6);
+        EXPECT_LE(std::fabs(geschrieben - wert), (5e-7 + stellen7) * 1.0000001 + 1e-12) << wert << ": " << zeile;
+        EXPECT_EQ(zeile.find('E'), std::string::npos) << zeile;
+    }
 }
 
 TEST(ClimateWriter, FirstRecordHoldsTheLastHourOfTheYear) {

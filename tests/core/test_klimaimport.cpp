@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/climate_writer.h"
 #include "core/klimaimport.h"
 #include "core/model.h"
+#include "core/numbers.h"
 #include "core/textfile.h"
 #include "fixtures.h"
 
@@ -21,7 +24,9 @@ namespace {
 // The values of source hour k (1 = 1 January 0-1 h): all exactly representable in the file.
 double temperatur(int k) { return ((k * 7) % 301 - 150) / 10.0; }
 double diffus(int k) { return (k % 24 >= 7 && k % 24 <= 17) ? (k % 90) + 0.5 : 0.0; }
-double global(int k) { return diffus(k) > 0 ? std::floor(diffus(k)) + 2 * (k % 200) : 0.0; }
+// Global at least 0.5 W/m² above diffuse, so that a direct column (global - diffuse) holds no
+// negative irradiance.
+double global(int k) { return diffus(k) > 0 ? std::floor(diffus(k)) + 1 + 2 * (k % 200) : 0.0; }
 
 std::string zahl(double v, int stellen, bool komma = false) {
     std::string s = test::num(v, stellen);
@@ -337,10 +342,12 @@ TEST(KlimaImport, AnHourIsFaultyWhenAFieldIsMissingNotANumberOrTooWide) {
         const char* zeile;
         bool gut;
     } faelle[] = {
-        {"12.5\t300\t150.5", true},  {"-99.9\t9999\t9999.9", true}, {"12.5\t300", false},
+        // Values no weather can have are faulty too (the bounds themselves are checked with
+        // the missing-value markers below).
+        {"12.5\t300\t150.5", true},  {"-99.9\t9999\t9999.9", false}, {"12.5\t300", false},
         {"12,5\t300\t150", false},   {"\t300\t150", false},         {"-100\t0\t0", false},
         {"99.96\t0\t0", false},      {"-99.96\t0\t0", false},       {"0\t9999.5\t0", false},
-        {"0\t100000\t0", false},     {"0\t0\t10000", false},        {"80\t-5\t0", true},
+        {"0\t100000\t0", false},     {"0\t0\t10000", false},        {"80\t-5\t0", false},
     };
     for (const auto& f : faelle) {
         ClimateHour h;
@@ -368,6 +375,62 @@ TEST(KlimaImport, AnHourIsFaultyWhenAFieldIsMissingNotANumberOrTooWide) {
     EXPECT_FLOAT_EQ(float(h.ta), -12.5f);
     EXPECT_EQ(h.global, 300);
     EXPECT_FLOAT_EQ(float(h.diffuse), 20.5f);
+}
+
+// A diffuse value of 12345678 fits the width of its field only in exponent form, which the
+// reader's window cuts to 1.23: it must not pass.
+TEST(KlimaImport, AValueTheReaderWouldReadAsAnotherNumberIsFaulty) {
+    const SpaltenRollen r = rollenSuchen(typen({{1, kTemperatur}, {2, kGlobal}, {3, kDiffus}}));
+    ClimateHour h;
+    EXPECT_EQ(diffuseField(12345678), " 1.234568E+07");
+    EXPECT_FALSE(stundeLesen("5\t0\t12345678", ImportFormat{}, r, h));
+    EXPECT_FALSE(stundeLesen("5\t0\t1E8", ImportFormat{}, r, h));
+}
+
+// Every hour the import accepts is read back by the climate reader within the rounding of its
+// fields: temperature to 0.05 K, global irradiance to 0.5 W/m², diffuse irradiance to 0.05 W/m²
+// (below 100) or to its whole part (from 100 on, where the reader's window ends at the point).
+TEST(KlimaImport, EveryAcceptedHourReadsBackWithinItsRounding) {
+    const SpaltenRollen r = rollenSuchen(typen({{1, kTemperatur}, {2, kGlobal}, {3, kDiffus}}));
+    uint64_t state = 4711;
+    auto zufall = [&state]() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(state >> 11) / 9007199254740992.0;
+    };
+    // A value of any size and sign, written with up to nine digits.
+    auto text = [&zufall](double groesse) {
+        const double v = (zufall() * 1.2 - 0.1) * groesse * std::pow(10.0, -std::floor(zufall() * 7));
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*g", 1 + static_cast<int>(zufall() * 9), v);
+        return std::string(buf);
+    };
+    std::vector<ClimateHour> angenommen;
+    std::vector<std::string> quelle;
+    for (int i = 0; i < 400000 && angenommen.size() < 8760; ++i) {
+        const std::string zeile = text(200) + "\t" + text(2e4) + "\t" + text(i % 2 ? 2e4 : 2e8);
+        ClimateHour h;
+        if (!stundeLesen(zeile, ImportFormat{}, r, h)) continue;
+        angenommen.push_back(h);
+        quelle.push_back(zeile);
+    }
+    ASSERT_EQ(angenommen.size(), 8760u);
+    auto dir = test::tempFolder("import_rueck");
+    std::string err;
+    ASSERT_TRUE(writeClimateFile(joinPath(dir, "r.met"), "R (L)", 50, -10, -1, angenommen, err)) << err;
+    Model m;
+    Standardwerte(m);
+    ASSERT_TRUE(klima_laden(m, dir, "r.met").ok);
+    const std::vector<std::string> zeilen = readTextFile(joinPath(dir, "r.met")).lines;
+    for (int k = 1; k <= 8760; ++k) {
+        const ClimateHour& h = angenommen[static_cast<size_t>(k - 1)];
+        const Wetterstunde& w = stunde(m, k);
+        const std::string& satz = zeilen[static_cast<size_t>(k == 8760 ? 6 : 6 + k)];
+        const double g = readNumber(std::string_view(satz).substr(10, 5));
+        EXPECT_LE(std::fabs(w.Ta - h.ta), 0.05 + 1e-5) << quelle[static_cast<size_t>(k - 1)];
+        EXPECT_LE(std::fabs(g - h.global), 0.5) << quelle[static_cast<size_t>(k - 1)];
+        EXPECT_LE(std::fabs(w.I_diff - h.diffuse), std::fabs(h.diffuse) < 99.95 ? 0.05 + 1e-5 : 1.0)
+            << quelle[static_cast<size_t>(k - 1)];
+    }
 }
 
 TEST(KlimaImport, RecordsOfTheWrittenExamples) {
@@ -562,4 +625,79 @@ TEST(KlimaImport, SourceTextIsUtf8OrCp1252) {
     EXPECT_EQ(quellText("Z\xC3\xBCrich"), "Zürich");
     EXPECT_EQ(quellText("Z\xFCrich"), "Zürich");
     EXPECT_EQ(quellText("plain"), "plain");
+}
+
+// --- Real weather files: leap years and impossible values ----------------------------------
+
+TEST_F(KlimaImportQuelle, ALeapYearLeavesOut29February) {
+    // 29 February (data lines 1417 to 1440) holds what no line may hold: it is not even read.
+    const auto schalttag = [](int k) { return k >= 1417 && k <= 1440 ? std::string("kaputt") : std::string(); };
+    const Pruefung p = pruefen(tabQuelle(8784, schalttag));
+    ASSERT_EQ(p.ergebnis, Pruefung::Gut);
+    EXPECT_TRUE(p.schaltjahr);
+    ASSERT_EQ(p.stunden.size(), 8760u);
+    EXPECT_FLOAT_EQ(float(p.stunden[1415].ta), float(temperatur(1416)));  // 28 February, 24 h
+    EXPECT_FLOAT_EQ(float(p.stunden[1416].ta), float(temperatur(1441)));  // 1 March, 1 h
+    EXPECT_FLOAT_EQ(float(p.stunden[8759].ta), float(temperatur(8784)));  // 31 December, 24 h
+    // A faulty line after 29 February keeps its number in the source.
+    const Pruefung f = pruefen(tabQuelle(8784, [](int k) { return k == 2000 ? std::string("1\t2") : std::string(); }));
+    EXPECT_EQ(f.ergebnis, Pruefung::FehlerhafteZeile);
+    EXPECT_EQ(f.zeile, 4 + 2000);
+}
+
+TEST_F(KlimaImportQuelle, OnlyExactlyALeapYearOfLinesIsOne) {
+    const auto zeile = [](int k) {
+        return zahl(temperatur(k), 1) + "\t" + zahl(global(k), 0) + "\t" + zahl(diffus(k), 1);
+    };
+    const struct {
+        int zeilen;
+        std::vector<std::string> danach;  // lines after the data
+        bool schaltjahr;
+    } faelle[] = {
+        {8783, {}, false}, {8785, {}, false}, {8784, {"", "  ", "\t"}, true}, {8784, {"", zeile(1)}, false},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> kopf = {"a", "b", "c", "d"};
+        const std::string pfad = quelle(dir, "n.txt", kopf, [&](int k) {
+            if (k <= f.zeilen) return zeile(k);
+            return f.danach[static_cast<size_t>(k - f.zeilen - 1)];
+        }, f.zeilen + static_cast<int>(f.danach.size()));
+        const Pruefung p = pruefen(pfad);
+        ASSERT_EQ(p.ergebnis, Pruefung::Gut) << f.zeilen;
+        EXPECT_EQ(p.schaltjahr, f.schaltjahr) << f.zeilen << " + " << f.danach.size();
+        // Without a leap year the first 8760 lines are the year.
+        EXPECT_FLOAT_EQ(float(p.stunden[1416].ta), float(temperatur(f.schaltjahr ? 1441 : 1417)));
+    }
+}
+
+// Missing-value markers and every other value no weather can have: a temperature below -90 or
+// above 70 °C, an irradiance (global, direct or diffuse) below 0 or above 1500 W/m².
+TEST(KlimaImport, ValuesNoWeatherCanHaveAreFaulty) {
+    const SpaltenRollen global = rollenSuchen(typen({{1, kTemperatur}, {2, kGlobal}, {3, kDiffus}}));
+    const SpaltenRollen direkt = rollenSuchen(typen({{1, kTemperatur}, {2, kDirekt}, {3, kDiffus}}));
+    const struct {
+        const char* zeile;
+        bool mitDirekt;
+        bool gut;
+    } faelle[] = {
+        {"99.9\t0\t0", false, false},     {"0\t9999\t0", false, false},     {"0\t0\t9999", false, false},
+        {"-90\t0\t0", false, true},       {"-90.01\t0\t0", false, false},   {"70\t0\t0", false, true},
+        {"70.01\t0\t0", false, false},    {"0\t0\t0", false, true},         {"0\t-0.01\t0", false, false},
+        {"0\t1500\t0", false, true},      {"0\t1500.01\t0", false, false},  {"0\t0\t-0.01", false, false},
+        {"0\t1500\t1500", false, true},   {"0\t0\t1500.01", false, false},  {"0\t1500\t0", true, true},
+        {"0\t1500.01\t0", true, false},   {"0\t-0.01\t0", true, false},     {"0\t1500\t1500", true, true},
+    };
+    for (const auto& f : faelle) {
+        ClimateHour h;
+        EXPECT_EQ(stundeLesen(f.zeile, ImportFormat{}, f.mitDirekt ? direkt : global, h), f.gut)
+            << f.zeile << (f.mitDirekt ? " (direct)" : "");
+    }
+}
+
+TEST_F(KlimaImportQuelle, AMissingValueMarkerIsReportedWithItsLine) {
+    const Pruefung p = pruefen(tabQuelle(8760, [](int k) {
+        return k == 5 ? std::string("12.5\t0\t9999") : k == 30 ? std::string("99.9\t0\t0") : std::string();
+    }));
+    EXPECT_EQ(p.ergebnis, Pruefung::FehlerhafteZeile);
+    EXPECT_EQ(p.zeile, 4 + 5);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/climate.h"
 #include "core/klimawahl.h"
 #include "core/model.h"
 #include "core/textfile.h"
@@ -69,7 +70,7 @@ TEST(Klimawahl, ScanSortsByCharacterCodesAndClipsEurope) {
                                                         "Nullpunkt", "Paris", "Zagreb", "bremen", "Ümeå"}));
     EXPECT_EQ(namen(t.europa), (std::vector<std::string>{"Bremen", "Kurz", "Nordrand", "Paris", "Zagreb",
                                                           "bremen", "Ümeå"}));
-    EXPECT_EQ(t.welt[7].datei, "bremen.met");
+    EXPECT_EQ(t.welt[7].datei, "Bremen.MET");  // the exact name on disk
     EXPECT_EQ(t.welt[0].datei, "hb.met");
     EXPECT_EQ(t.welt[8].datei, "umea.met");
 
@@ -89,10 +90,61 @@ TEST(Klimawahl, ScanSortsByCharacterCodesAndClipsEurope) {
     EXPECT_EQ(stationsZeile(t.welt, "paris.met"), 5);
     EXPECT_EQ(stationsZeile(t.europa, "null.met"), -1);
     EXPECT_TRUE(stationenLesen(dir + "/fehlt").welt.empty());
-    // The listed lower-case name finds the file on disk.
+    // A lower-case name, as an older project may hold it, finds the file on disk.
     EXPECT_EQ(dateiAufPlatte(dir, "bremen.met"), "Bremen.MET");
     EXPECT_EQ(dateiAufPlatte(dir, "paris.met"), "paris.met");
     EXPECT_EQ(dateiAufPlatte(dir, "fehlt.met"), "fehlt.met");
+}
+
+// Names that differ only in case, or only in bytes that are not UTF-8, are different files:
+// each list entry opens exactly its own file.
+TEST(Klimawahl, NamesThatDifferOnlyInCaseOrEncodingStayApart) {
+    auto dir = test::tempFolder("zwillinge");
+    struct Fall {
+        const char* aufPlatte;
+        const char* text;  // the entry's file name
+        double breite;
+    } faelle[] = {{"Athen.MET", "Athen.MET", 37.9}, {"athen.met", "athen.met", 38.1},
+                  {"W\xFCrzburg.met", "Würzburg.met", 49.8}, {"W\xF6rzburg.met", "Wörzburg.met", 49.6}};
+    for (const Fall& f : faelle) {
+        auto zeilen = [&](int) { return test::Hour{10, 0, 0}; };
+        test::writeClimate(dir, f.aufPlatte, f.breite, -10, -1, zeilen);
+    }
+    const StationTabelle t = stationenLesen(dir);
+    ASSERT_EQ(t.welt.size(), 4u);
+    for (const Fall& f : faelle) {
+        const int zeile = stationsZeile(t.welt, f.text);
+        ASSERT_GE(zeile, 0) << f.text;
+        const std::string datei = dateiAufPlatte(dir, t.welt[static_cast<size_t>(zeile)].datei);
+        EXPECT_EQ(datei, f.aufPlatte) << f.text;
+        Model m;
+        Standardwerte(m);
+        ASSERT_TRUE(klima_laden(m, dir, datei).ok) << f.text;
+        EXPECT_FLOAT_EQ(m.phi, static_cast<float>(f.breite * 0.01745)) << f.text;
+    }
+    // Only a name whose exact file is missing falls back to the case-insensitive lookup.
+    EXPECT_EQ(dateiAufPlatte(dir, "ATHEN.met"), "Athen.MET");
+    EXPECT_EQ(dateiAufPlatte(dir, "würzburg.met"), "W\xFCrzburg.met");
+}
+
+// A station whose header lies off the globe has no place on a map: it is left out.
+TEST(Klimawahl, StationsOffTheGlobeAreLeftOut) {
+    auto dir = test::tempFolder("globus");
+    kopf(dir, "gut.met", "Gut", 50, -10);
+    kopf(dir, "westen.met", "Westen", 50, -3E38);
+    kopf(dir, "laenge.met", "Laenge", 50, 180.5);
+    kopf(dir, "breite.met", "Breite", -90.5, 0);
+    kopf(dir, "rand.met", "Rand", -90, 180);
+    kopf(dir, "zone.met", "Zone", 50, -10);
+    std::vector<std::string> l = readTextFile(dir + "/zone.met").lines;
+    l[3] = "Zeitzone:     -15";
+    std::string err;
+    ASSERT_TRUE(writeTextFileAtomic(dir + "/zone.met", l, err)) << err;
+    const StationTabelle t = stationenLesen(dir);
+    EXPECT_EQ(namen(t.welt), (std::vector<std::string>{"Gut", "Rand"}));
+    for (const Station& s : t.welt) {
+        EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y)) << s.name;
+    }
 }
 
 TEST(Klimawahl, EqualNamesFollowTheSelectionSort) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/numbers.h"
 #include "core/textfile.h"
 #include "fixtures.h"
@@ -40,6 +42,18 @@ TEST(Numbers, FormatPattern) {
     EXPECT_EQ(formatSingle(2.675f, "0.00"), "2.68");
 }
 
+TEST(Numbers, FormatPatternShowsADashForValuesThatAreNotFinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {inf, -inf, nan})
+        for (const char* pat : {"0.0", "#0.0", "##0", "0.00", "####0"}) {
+            EXPECT_EQ(formatPattern(v, pat, ','), "-") << v << " " << pat;
+            EXPECT_EQ(formatSingle(static_cast<float>(v), pat), "-") << v << " " << pat;
+        }
+    // The largest finite values still show as numbers.
+    EXPECT_EQ(formatSingle(std::numeric_limits<float>::max(), "0"), "340282300000000000000000000000000000000");
+}
+
 TEST(Numbers, DataNumberForm) {
     struct { double v; const char* out; } cases[] = {
         {0.5, " .5"}, {-1.25, "-1.25"}, {12, " 12"}, {0, " 0"}, {-0.5, "-.5"},
@@ -72,6 +86,22 @@ TEST(TextFile, Cp1252RoundTrip) {
     EXPECT_EQ(cp.size(), std::string("Längengrad: würzburg ß € Ä ÖÜ").size() - 8);
     EXPECT_EQ(static_cast<unsigned char>(cp[1]), 0xE4);  // ä
     EXPECT_EQ(cp1252ToUtf8(cp), utf8);
+}
+
+TEST(TextFile, EveryByteSequenceRoundTripsThroughUtf8) {
+    // The five bytes without a character in the code page: a climate file name holding one
+    // must be saved back under the same bytes, not as '?'.
+    const std::string undefiniert = "a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D.met";
+    EXPECT_EQ(cp1252ToUtf8("\x81"), "\xC2\x81");
+    EXPECT_EQ(cp1252ToUtf8("\x9D"), "\xC2\x9D");
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(undefiniert)), undefiniert);
+    std::string alle;
+    for (int b = 0; b < 256; ++b) alle.push_back(static_cast<char>(b));
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(alle)), alle);
+    // The C1 code points whose bytes carry characters (U+0080 is not the euro sign) stay
+    // unmappable.
+    EXPECT_EQ(utf8ToCp1252("\xC2\x80"), "?");
+    EXPECT_EQ(utf8ToCp1252("\xC2\x9E"), "?");
 }
 
 TEST(TextFile, UnmappableBecomesQuestionMark) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+
 #include "core/project.h"
 #include "core/textfile.h"
 #include "fixtures.h"
@@ -185,4 +188,84 @@ TEST(ProjectFile, InputCheckOfTheModel) {
     EXPECT_EQ(eingabenPruefen(m), "");
     m.l = 60;
     EXPECT_NE(eingabenPruefen(m), "");
+}
+
+// A value with more digits than the file keeps is checked in the form it will be saved in:
+// " .45000001" lies inside the range, but the program stores and saves it as " .45", which
+// lies outside; such a file could be opened but not reopened after Save.
+TEST(ProjectFile, ValuesAreCheckedInTheFormTheyAreSavedIn) {
+    ASSERT_EQ(kNeuesProjekt[62], " 2.5");  // line 63: cooling efficiency, 0.5 .. 8
+    struct Case {
+        int line;
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {63, " .45000001", false}, {63, " .45", false}, {63, " .46", true},
+        {5, " .50000001", false},  {5, " .5", false},   {5, " .51", true},     // storeys, 1 .. 20
+        {20, " .0050000001", false}, {20, " .005", false}, {20, " .0051", true},  // U of a wall
+        {63, " 8.05", true},  {63, " 8.0500001", true},  {63, " 8.15", false},  // 80.5 rounds to 80
+    };
+    for (const Case& c : cases) {
+        auto lines = kNeuesProjekt;
+        lines[static_cast<size_t>(c.line - 1)] = c.text;
+        Model m = newProject();
+        EXPECT_EQ(projektLesen(lines, m).status == ProjektLesen::Ok, c.ok) << c.line << c.text;
+    }
+}
+
+// Every file the program opens it can save and open again, unchanged: values of eight to ten
+// digits around the ends of the ranges (and the halves where rounding flips), on every number
+// line.
+TEST(ProjectFile, EveryOpenedFileSavesAndReopensUnchanged) {
+    uint64_t state = 12345;
+    auto zufall = [&state](uint64_t n) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (state >> 33) % n;
+    };
+    const int enden[] = {0, 1, 5, 20, 45, 50, 80, 100, 150, 200, 400, 500, 600, 800, 1000};
+    const double skalen[] = {1, 2, 10, 100};
+    int angenommen = 0, abgelehnt = 0;
+    for (int versuch = 0; versuch < 20000; ++versuch) {
+        size_t zeile = 1 + zufall(68);  // 0-based index of lines 2 .. 69
+        if (zeile == 55 || zeile == 59 || zeile == 61) continue;  // name and the two digits
+        const double ende = enden[zufall(15)] * (zufall(4) == 0 ? -1 : 1) + (zufall(2) ? 0.5 : 0.0);
+        const double v = ende / skalen[zufall(4)] * (1.0 + (double(zufall(2001)) - 1000.0) * 1e-9);
+        char text[40];
+        std::snprintf(text, sizeof text, " %.*g", static_cast<int>(8 + zufall(3)), v);
+        auto lines = kNeuesProjekt;
+        lines[zeile] = text;
+        Model m = newProject();
+        if (projektLesen(lines, m).status != ProjektLesen::Ok) {
+            ++abgelehnt;
+            continue;
+        }
+        ++angenommen;
+        const auto gespeichert = projektZeilen(m);
+        Model wieder = newProject();
+        const auto res = projektLesen(gespeichert, wieder);
+        ASSERT_EQ(res.status, ProjektLesen::Ok) << "line " << zeile + 1 << ":" << text << " saved as "
+                                                << gespeichert[zeile] << ": " << res.error;
+        EXPECT_EQ(projektZeilen(wieder), gespeichert) << text;
+        EXPECT_TRUE(eingabenPruefen(wieder).empty()) << text;
+    }
+    // Both sides of the ends were reached.
+    EXPECT_GT(angenommen, 1000);
+    EXPECT_GT(abgelehnt, 1000);
+}
+
+// A climate file name holding a byte without a character in the code page is saved back
+// under the same bytes.
+TEST(ProjectFile, ClimateFileNameWithUndefinedBytesIsSavedUnchanged) {
+    auto dir = test::tempFolder("project_bytes");
+    std::string bytes;
+    for (size_t i = 0; i < kNeuesProjekt.size(); ++i)
+        bytes += (i == 55 ? std::string("w\x81rz\x8D\x8F\x90\x9D.met") : kNeuesProjekt[i]) + "\r\n";
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(dir + "/alt.kmo", bytes, err)) << err;
+    Model m = newProject();
+    ASSERT_EQ(projektDateiLesen(dir + "/alt.kmo", m).status, ProjektLesen::Ok);
+    ASSERT_TRUE(projektSchreiben(m, dir + "/neu.kmo", err)) << err;
+    std::string wieder;
+    ASSERT_TRUE(readBytes(dir + "/neu.kmo", wieder));
+    EXPECT_EQ(wieder, bytes);
 }

@@ -830,3 +830,31 @@ TEST(EKlima, GeneratedMapPicturesFitTheMapsAndShowTheRealMaps) {
         EXPECT_TRUE(dialogs.messages().empty());
     }
 }
+
+// A station file with a value beyond single precision is refused like an unreadable one, and
+// the message names its line.
+TEST(EKlima, AClimateValueBeyondSinglePrecisionIsRefusedWithItsLine) {
+    for (const char* sprache : {"d", "e"}) {
+        Lauf l(std::string("unendlich_") + sprache, sprache);
+        E_Klima* k = l.k();
+        k->Option3->setValue(true);
+        const int paris = l.zeile(k->stationen().welt, "paris.met");
+        k->Klimaregionwahl2->setListIndex(paris);
+        const float ta = l.m().Wetter(3, 1, 1).Ta;
+        const std::string osten = l.fix.dir + "/klima/osten.met";
+        std::vector<std::string> zeilen = readTextFile(osten).lines;
+        zeilen[8] = "    1 1E39    0    0";  // line 9: 1 January, hour 2
+        std::string err;
+        ASSERT_TRUE(writeTextFileAtomic(osten, zeilen, err)) << err;
+        l.dialogs.calls.clear();
+        k->Klimaregionwahl2->setListIndex(l.zeile(k->stationen().welt, "osten.met"));
+        ASSERT_EQ(l.meldungen().size(), 1u);
+        const QString text = l.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(std::string(sprache) == "e" ? "osten.met\rLine 9: invalid value\r"
+                                                              : "osten.met\rZeile 9: ungültiger Wert\r"))
+            << text.toStdString();
+        EXPECT_EQ(l.m().Klimadatei, "paris.met");
+        EXPECT_EQ(l.m().Wetter(3, 1, 1).Ta, ta);
+        EXPECT_TRUE(std::isfinite(l.m().Monate(1).Te));
+    }
+}

@@ -608,3 +608,42 @@ TEST(KlimaImportFenster, Screenshots) {
                               QStringLiteral(".png")));
     }
 }
+
+// A source of a leap year (8784 data lines) loses its 29 February, and the final message says
+// so in the language of the run.
+TEST(KlimaImportFenster, LeapYearSourceLeavesOut29FebruaryAndSaysSo) {
+    for (const char* sprache : {"d", "e"}) {
+        Import i(sprache, "gui_schaltjahr");
+        const std::string pfad = i.quelle("Schalt.dat", {"\"Wien\"", "48.2,-16.4,-1", "irgendwas", "m\th\tTa\tG_Gh\tG_Dh"},
+                                          [](int k) {
+                                              // 29 February (lines 1417 to 1440) is marked 29.9 °C.
+                                              const double ta = k >= 1417 && k <= 1440 ? 29.9 : temperatur(k);
+                                              return "1\t1\t" + zahl(ta, 1) + "\t" + zahl(global(k), 0) + "\t" +
+                                                     zahl(diffus(k), 1);
+                                          },
+                                          8784);
+        i.waehlen(pfad);
+        i.ortEingeben();
+        i.dialogs.inputAnswers.push_back("Schalt");
+        i.w->show();
+        i.w->Command2->click();
+        const bool en = std::string(sprache) == "e";
+        EXPECT_EQ(i.meldungen().back(),
+                  en ? "Import finished. Please re-start KELOmira to use the new imported data.\r\n\r\n"
+                       "The source file holds 8784 hourly values (leap year): the values of 29 February have been "
+                       "left out."
+                     : "Klimadatenimport beendet! Biite starten Sie KELOmira neu, um die gerade importierten Daten "
+                       "verwenden zu können.\r\n\r\nDie Quelldatei enthält 8784 Stundenwerte (Schaltjahr): Die Werte "
+                       "des 29. Februar wurden ausgelassen.")
+            << sprache;
+        Model m;
+        Standardwerte(m);
+        ASSERT_TRUE(klima_laden(m, i.dir + "/klima", "schalt.met").ok) << sprache;
+        EXPECT_FLOAT_EQ(m.Wetter(2, 28, 24).Ta, float(temperatur(1416)));
+        EXPECT_FLOAT_EQ(m.Wetter(3, 1, 1).Ta, float(temperatur(1441)));
+        EXPECT_FLOAT_EQ(m.Wetter(12, 31, 24).Ta, float(temperatur(8784)));
+        for (int mon = 1; mon <= 12; ++mon)
+            for (int d = 1; d <= kTage[mon]; ++d)
+                for (int h = 1; h <= 24; ++h) ASSERT_NE(m.Wetter(mon, d, h).Ta, 29.9f) << mon << "/" << d << " " << h;
+    }
+}
