@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "platform/controls.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
 
@@ -57,6 +59,24 @@ void BM_OrientationBarChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
+
+// The same change with the energy-flow window on display: both diagrams are redrawn.
+void BM_WallLengthBarChangeEnergyFlowsVisible(benchmark::State& state) {
+    Programm p;
+    p.app->haupt()->aMenue()->Click(QStringLiteral("Sankey"));
+    QWidget* sankey = p.app->vorhanden(QStringLiteral("A_Sankey"));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!sb || !sankey || sankey->isHidden()) {
+        state.SkipWithError("l_sb or the energy-flow window not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WallLengthBarChangeEnergyFlowsVisible)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

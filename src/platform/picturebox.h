@@ -13,7 +13,8 @@ namespace kelo {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    enum class Border { None, Fixed3D };
+    // No border, the sunken two-pixel border, or a flat one-pixel border.
+    enum class Border { None, Fixed3D, FixedSingle };
     // Fill styles of closed figures: solid fill with FillColor, or outline only.
     enum FillStyle { Solid = 0, Transparent = 1 };
 
@@ -87,7 +88,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    int frame() const { return border_ == Border::Fixed3D ? 2 : 0; }
+    int frame() const { return border_ == Border::Fixed3D ? 2 : border_ == Border::FixedSingle ? 1 : 0; }
     void rebuildImage();
     void sync() const;
     void setPixel(int x, int y, QRgb c);
