@@ -30,8 +30,17 @@ struct Programm {
     }
 };
 
-void BM_WallLengthBarChange(benchmark::State& state) {
+// The wall-length bar of the geometry window changed once per iteration, with the output
+// window `ausgabe` of the output bar on display (the start's overview when none is named).
+void wandlaengeAendern(benchmark::State& state, const char* ausgabe = nullptr) {
     Programm p;
+    if (ausgabe) {
+        p.app->haupt()->aMenue()->Click(QString::fromLatin1(ausgabe));
+        if (!p.app->angemeldet(QStringLiteral("A_") + QString::fromLatin1(ausgabe))) {
+            state.SkipWithError("output window not in this build");
+            return;
+        }
+    }
     auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
     if (!sb) {
         state.SkipWithError("l_sb not found");
@@ -43,6 +52,8 @@ void BM_WallLengthBarChange(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
+
+void BM_WallLengthBarChange(benchmark::State& state) { wandlaengeAendern(state); }
 BENCHMARK(BM_WallLengthBarChange)->Unit(benchmark::kMicrosecond);
 
 void BM_OrientationBarChange(benchmark::State& state) {
@@ -61,21 +72,7 @@ void BM_OrientationBarChange(benchmark::State& state) {
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
 
 // The same change with the energy-flow window on display: both diagrams are redrawn.
-void BM_WallLengthBarChangeEnergyFlowsVisible(benchmark::State& state) {
-    Programm p;
-    p.app->haupt()->aMenue()->Click(QStringLiteral("Sankey"));
-    QWidget* sankey = p.app->vorhanden(QStringLiteral("A_Sankey"));
-    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
-    if (!sb || !sankey || sankey->isHidden()) {
-        state.SkipWithError("l_sb or the energy-flow window not found");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        sb->setValue(100 + (i++ % 20));
-        QCoreApplication::processEvents();
-    }
-}
+void BM_WallLengthBarChangeEnergyFlowsVisible(benchmark::State& state) { wandlaengeAendern(state, "Sankey"); }
 BENCHMARK(BM_WallLengthBarChangeEnergyFlowsVisible)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

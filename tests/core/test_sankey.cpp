@@ -620,6 +620,21 @@ TEST(SankeyKuehlen, TextsAreTheExactValues) {
         EXPECT_TRUE(hatText(de, s)) << s;
 }
 
+TEST(SankeyKuehlen, WithoutAnEfficiencyTheUnitDrawsNoElectricity) {
+    // A project file may hold a cooling efficiency of 0: no end or primary energy, no division.
+    const SankeyKuehlenMasse k = sankeyKuehlenMasse(kuehlmodell(500, 300, 1000, 200, 0));
+    EXPECT_EQ(k.e, 0.0f);
+    EXPECT_DOUBLE_EQ(k.f, 128.0 / 20);
+    EXPECT_EQ(k.wK, 32 + 19 + 64 + 12);
+    EXPECT_EQ(k.wE, 0);
+    EXPECT_EQ(k.wP, 0);
+    EXPECT_EQ(k.wV, 0);
+    EXPECT_EQ(k.y0, 30);
+    const SankeyBild b = sankeyKuehlen(kuehlmodell(500, 300, 1000, 200, 0));
+    EXPECT_TRUE(hatText(b, "End-Kühlenergiebedarf"));
+    erwarteImBild(b);
+}
+
 TEST(SankeyKuehlen, NoCoolingDemandShowsOnlyTheMessage) {
     for (const char* sp : {"d", "e"}) {
         const SankeyBild b = sankeyKuehlen(kuehlmodell(0, 0, 0, 0, 3, sp));

@@ -1,7 +1,9 @@
 // The energy-flow window and its two diagrams: the drawing primitives on a picture, the window
 // shown from the output bar, redrawn by the recalculation while visible, its captions in both
 // languages, and screenshots of a default and a heavily glazed house in a hot climate.
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "energy/a_sankey.h"
 #include "energy/sankey.h"
 #include "platform/controls.h"
+#include "platform/helpviewer.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
 #include "shell/buttonbar.h"
@@ -287,6 +290,19 @@ TEST(ASankey, EnglishCaptions) {
     EXPECT_EQ(f->Label1->caption(), QStringLiteral("Energy flow (Sankey) diagram for heating"));
     EXPECT_EQ(f->Label2->caption(), QStringLiteral("Energy flow (Sankey) diagram for cooling"));
     EXPECT_EQ(l.leiste()->knopf(QStringLiteral("Sankey"))->text(), QStringLiteral("Energy flows"));
+}
+
+TEST(ASankey, F1OpensTheHelpWhileTheWindowHasTheFocus) {
+    Lauf l(KELOMIRA_PROGRAM_DIR, "d");
+    A_Sankey* f = l.zeigen();
+    EXPECT_FALSE(f->keyPreview);
+    f->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(f, &f1);
+    ASSERT_NE(l.app->hilfe(), nullptr);
+    EXPECT_TRUE(l.app->hilfe()->isVisible());
+    EXPECT_TRUE(l.app->hilfe()->currentFile().endsWith(QStringLiteral("KELOmira_d.html")));
+    l.app->hilfe()->hide();
 }
 
 TEST(ASankey, HeavilyGlazedHouseInAHotClimateStaysInsideBothPictures) {
