@@ -10,6 +10,8 @@
 #include "shell/haupt.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 
 namespace {
 
@@ -30,14 +32,18 @@ struct Programm {
     }
 };
 
-// The wall-length bar of the geometry window changed once per iteration, with the output
-// window `ausgabe` of the output bar on display (the start's overview when none is named).
-void wandlaengeAendern(benchmark::State& state, const char* ausgabe = nullptr) {
+// The wall-length bar of the geometry window changed once per iteration, with the window
+// `fenster` on display that the button `knopf` of the output bar (of the input bar with
+// `eingabe`) shows; without a button the windows of the start stay.
+void wandlaengeAendern(benchmark::State& state, const char* knopf = nullptr, const char* fenster = nullptr,
+                       bool eingabe = false) {
     Programm p;
-    if (ausgabe) {
-        p.app->haupt()->aMenue()->Click(QString::fromLatin1(ausgabe));
-        if (!p.app->angemeldet(QStringLiteral("A_") + QString::fromLatin1(ausgabe))) {
-            state.SkipWithError("output window not in this build");
+    if (knopf) {
+        kelo::Haupt* h = p.app->haupt();
+        (eingabe ? h->eMenue() : h->aMenue())->Click(QString::fromLatin1(knopf));
+        QWidget* w = p.app->vorhanden(QString::fromLatin1(fenster));
+        if (!w || w->isHidden()) {
+            state.SkipWithError("window not shown");
             return;
         }
     }
@@ -72,8 +78,17 @@ void BM_OrientationBarChange(benchmark::State& state) {
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
 
 // The same change with the energy-flow window on display: both diagrams are redrawn.
-void BM_WallLengthBarChangeEnergyFlowsVisible(benchmark::State& state) { wandlaengeAendern(state, "Sankey"); }
+void BM_WallLengthBarChangeEnergyFlowsVisible(benchmark::State& state) {
+    wandlaengeAendern(state, "Sankey", "A_Sankey");
+}
 BENCHMARK(BM_WallLengthBarChangeEnergyFlowsVisible)->Unit(benchmark::kMicrosecond);
+
+// The energy window in the input column is visible (its labels, fuel pictures and monthly
+// chart are redrawn on every recalculation); the wall length changes from code.
+void BM_EnergyWindowVisibleBarChange(benchmark::State& state) {
+    wandlaengeAendern(state, "Energie", "E_Energie", true);
+}
+BENCHMARK(BM_EnergyWindowVisibleBarChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
