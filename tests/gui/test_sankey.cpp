@@ -12,6 +12,7 @@
 #include "core/energie.h"
 #include "core/sankey.h"
 #include "energy/a_sankey.h"
+#include "energy/e_energie.h"
 #include "energy/sankey.h"
 #include "platform/controls.h"
 #include "platform/helpviewer.h"
@@ -325,12 +326,20 @@ TEST(ASankey, ScreenshotsOfTheDefaultHouseAndDistrictHeat) {
         Lauf l(KELOMIRA_PROGRAM_DIR, sp);
         A_Sankey* f = l.zeigen();
         EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_standard_%1.png").arg(QString::fromLatin1(sp))));
-        // District heat with a renewable carrier: the renewable share comes down from the top
-        // and stays inside the picture.
-        l.m().Anlage = 6;
-        l.m().Uebergabe = 1;
-        l.m().Energietraeger = 2;
-        l.app->Berechnen();
+        // District heat with a renewable carrier, chosen on the energy window beside: the
+        // renewable share comes down from the top and stays inside the picture.
+        l.app->haupt()->eMenue()->Click(QStringLiteral("Energie"));
+        auto* e = l.app->fenster_als<E_Energie>(QStringLiteral("E_Energie"));
+        ASSERT_NE(e, nullptr);
+        const QImage vorher = f->Sankey->image().copy();
+        e->Command_Click(E_Energie::System);
+        e->Label_Auswahl_Click(6);
+        e->Command_Click(E_Energie::Traeger);
+        e->Label_Auswahl_Click(2);
+        ASSERT_EQ(l.m().Anlage, 6);
+        ASSERT_EQ(l.m().Energietraeger, 2);
+        EXPECT_TRUE(f->Visible());
+        EXPECT_NE(f->Sankey->image(), vorher);
         EXPECT_LT(sankeyHeizenMasse(l.m()).wU, 0);
         EXPECT_FALSE(amRand(*f->Sankey, kRot));
         EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_fernwaerme_%1.png").arg(QString::fromLatin1(sp))));
