@@ -32,8 +32,21 @@ struct Programm {
     }
 };
 
-void BM_WallLengthBarChange(benchmark::State& state) {
+// The wall-length bar of the geometry window changed once per iteration, with the window
+// `fenster` on display that the button `knopf` of the output bar (of the input bar with
+// `eingabe`) shows; without a button the windows of the start stay.
+void wandlaengeAendern(benchmark::State& state, const char* knopf = nullptr, const char* fenster = nullptr,
+                       bool eingabe = false) {
     Programm p;
+    if (knopf) {
+        kelo::Haupt* h = p.app->haupt();
+        (eingabe ? h->eMenue() : h->aMenue())->Click(QString::fromLatin1(knopf));
+        QWidget* w = p.app->vorhanden(QString::fromLatin1(fenster));
+        if (!w || w->isHidden()) {
+            state.SkipWithError("window not shown");
+            return;
+        }
+    }
     auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
     if (!sb) {
         state.SkipWithError("l_sb not found");
@@ -45,6 +58,8 @@ void BM_WallLengthBarChange(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
+
+void BM_WallLengthBarChange(benchmark::State& state) { wandlaengeAendern(state); }
 BENCHMARK(BM_WallLengthBarChange)->Unit(benchmark::kMicrosecond);
 
 void BM_OrientationBarChange(benchmark::State& state) {
@@ -64,20 +79,7 @@ BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
 
 // The overview is the output window shown at start: one wall-length change redraws its balance,
 // hours and temperature charts after the recalculation.
-void BM_OverviewVisibleBarChange(benchmark::State& state) {
-    Programm p;
-    auto* u = p.app->fenster_als<kelo::A_Uebersicht>(QStringLiteral("A_Uebersicht"));
-    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
-    if (!u || !u->Visible() || !sb) {
-        state.SkipWithError("overview not visible or l_sb not found");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        sb->setValue(100 + (i++ % 20));
-        QCoreApplication::processEvents();
-    }
-}
+void BM_OverviewVisibleBarChange(benchmark::State& state) { wandlaengeAendern(state, "Uebersicht", "A_Uebersicht"); }
 BENCHMARK(BM_OverviewVisibleBarChange)->Unit(benchmark::kMicrosecond);
 
 // A month button of the overview: the highlight moves and the temperature diagram is redrawn.
@@ -96,22 +98,16 @@ void BM_MonthButton(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthButton)->Unit(benchmark::kMicrosecond);
 
+// The same change with the energy-flow window on display: both diagrams are redrawn.
+void BM_WallLengthBarChangeEnergyFlowsVisible(benchmark::State& state) {
+    wandlaengeAendern(state, "Sankey", "A_Sankey");
+}
+BENCHMARK(BM_WallLengthBarChangeEnergyFlowsVisible)->Unit(benchmark::kMicrosecond);
+
 // The energy window in the input column is visible (its labels, fuel pictures and monthly
 // chart are redrawn on every recalculation); the wall length changes from code.
 void BM_EnergyWindowVisibleBarChange(benchmark::State& state) {
-    Programm p;
-    p.app->haupt()->eMenue()->Click(QStringLiteral("Energie"));
-    QWidget* energie = p.app->vorhanden(QStringLiteral("E_Energie"));
-    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
-    if (!energie || energie->isHidden() || !sb) {
-        state.SkipWithError("energy window not shown or l_sb not found");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        sb->setValue(100 + (i++ % 20));
-        QCoreApplication::processEvents();
-    }
+    wandlaengeAendern(state, "Energie", "E_Energie", true);
 }
 BENCHMARK(BM_EnergyWindowVisibleBarChange)->Unit(benchmark::kMicrosecond);
 

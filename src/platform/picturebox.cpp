@@ -117,14 +117,18 @@ void PictureBox::line(double x1, double y1, double x2, double y2, uint32_t color
         update();
         return;
     }
-    // Bresenham from the first point up to, not including, the last.
+    // Bresenham from the first point up to, not including, the last. The image is written
+    // directly: diagrams draw thousands of lines on every recalculation.
     const QRgb c = rgb(color);
+    uchar* bits = image_.bits();
+    const qsizetype zeile = image_.bytesPerLine();
+    const int w = image_.width(), h = image_.height();
     int x = ax, y = ay;
     const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
     const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
     int err = dx + dy;
     while (x != bx || y != by) {
-        setPixel(x, y, c);
+        if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * zeile)[x] = c;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

@@ -13,6 +13,7 @@ namespace kelo {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
+    // No border, the sunken two-pixel border, or a flat one-pixel border.
     enum class Border { None, Fixed3D, Single };
     // Fill styles of closed figures: solid fill with FillColor, or outline only.
     enum FillStyle { Solid = 0, Transparent = 1 };

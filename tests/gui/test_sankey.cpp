@@ -1,0 +1,347 @@
+// The energy-flow window and its two diagrams: the drawing primitives on a picture, the window
+// shown from the output bar, redrawn by the recalculation while visible, its captions in both
+// languages, and screenshots of a default and a heavily glazed house in a hot climate.
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "testlauf.h"
+#include "app/app.h"
+#include "core/energie.h"
+#include "core/sankey.h"
+#include "energy/a_sankey.h"
+#include "energy/e_energie.h"
+#include "energy/sankey.h"
+#include "platform/controls.h"
+#include "platform/helpviewer.h"
+#include "platform/picturebox.h"
+#include "platform/units.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
+
+using namespace kelo;
+
+namespace {
+
+constexpr int64_t kRot = kSankeyHeizenFarbe;
+constexpr int64_t kWeissWert = 0x00FFFFFF;
+
+QString fotoOrdner() {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    return QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/");
+}
+
+// A picture of the diagrams' size on white.
+struct Bild {
+    PictureBox pic;
+    Bild() {
+        pic.setBorder(PictureBox::Border::Single);
+        pic.resize(426, 220);
+        pic.setBackColor(kWeiss);
+    }
+    void malen(std::vector<SankeySchritt> schritte) {
+        SankeyBild b;
+        b.farbe = kSankeyHeizenFarbe;
+        b.schritte = std::move(schritte);
+        sankeyMalen(pic, b);
+    }
+    int64_t p(int x, int y) const { return pic.point(x, y); }
+};
+
+// Does any pixel of the picture's outermost rows and columns have the colour?
+bool amRand(const PictureBox& pic, int64_t farbe) {
+    const int w = pic.scaleWidth(), h = pic.scaleHeight();
+    for (int x = 0; x < w; ++x)
+        if (pic.point(x, 0) == farbe || pic.point(x, h - 1) == farbe) return true;
+    for (int y = 0; y < h; ++y)
+        if (pic.point(0, y) == farbe || pic.point(w - 1, y) == farbe) return true;
+    return false;
+}
+int anzahl(const PictureBox& pic, int64_t farbe) {
+    int n = 0;
+    for (int y = 0; y < pic.scaleHeight(); ++y)
+        for (int x = 0; x < pic.scaleWidth(); ++x) n += pic.point(x, y) == farbe;
+    return n;
+}
+
+// A run of the program on a folder, in a language, with the energy-flow window shown.
+struct Lauf {
+    FakeDialogs dialogs;
+    FakePrintDevice drucker;
+    std::unique_ptr<App> app;
+    Lauf(const std::string& ordner, const char* sprache) {
+        app = std::make_unique<App>(test::testOptionen(ordner, QString::fromLatin1(sprache), dialogs, &drucker));
+        app->starten();
+    }
+    Model& m() { return app->model(); }
+    ButtonBar* leiste() { return app->haupt()->aMenue(); }
+    A_Sankey* fenster() { return app->fenster_als<A_Sankey>(QStringLiteral("A_Sankey")); }
+    A_Sankey* zeigen() {
+        leiste()->Click(QStringLiteral("Sankey"));
+        return fenster();
+    }
+    template <typename T = ScrollBar>
+    T* control(const char* fenster, const char* name) {
+        QWidget* w = app->fenster(QString::fromLatin1(fenster));
+        return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+    // A heavily glazed house in the hottest climate of the program, with the least efficient
+    // cooling the building-use window allows.
+    void hochverglast() {
+        m().Klimadatei = "dubai.met";
+        ASSERT_TRUE(app->klima_laden());
+        for (const char* n : {"fn_sb", "fs_sb", "fo_sb", "fw_sb"})
+            if (ScrollBar* sb = control("E_Fenster", n)) sb->setValue(100);
+        ScrollBar* eff = control("E_Gebaeude", "Klimaeffizienz_sb");
+        ASSERT_NE(eff, nullptr);
+        eff->setValue(eff->minimum());
+        ASSERT_EQ(m().Klimaeffizienz, 0.5f);
+        ASSERT_EQ(m().fs, 100);
+    }
+};
+
+}  // namespace
+
+// --- Primitives on the picture ---
+
+TEST(SankeyBild, LineArrowAndBandPixels) {
+    Bild b;
+    b.malen({SLinie{10, 5, 3, 5, kSankeyHeizenFarbe}, SPfeilspitze{5, 40, 5, 30, kSankeyHeizenFarbe},
+             SPfeilspitze{30, 60, 20, 60, kSankeyHeizenFarbe}, SBand{200, 50, 230, 40, 3},
+             SLinie{50, 50, 50, 50, kSankeyHeizenFarbe}});
+    for (int x = 3; x <= 10; ++x) EXPECT_EQ(b.p(x, 5), kRot) << x;
+    EXPECT_EQ(b.p(2, 5), kWeissWert);
+    EXPECT_EQ(b.p(11, 5), kWeissWert);
+    EXPECT_EQ(b.p(50, 50), kRot);
+    EXPECT_EQ(b.p(51, 50), kWeissWert);
+    // The triangle (5, 30), (5, 40), (10, 35) pointing right.
+    EXPECT_EQ(b.p(5, 30), kRot);
+    EXPECT_EQ(b.p(5, 40), kRot);
+    EXPECT_EQ(b.p(10, 35), kRot);
+    EXPECT_EQ(b.p(11, 35), kWeissWert);
+    EXPECT_EQ(b.p(7, 31), kWeissWert);
+    // The triangle on (20, 60)-(30, 60) pointing up to (25, 55).
+    EXPECT_EQ(b.p(25, 55), kRot);
+    EXPECT_EQ(b.p(25, 54), kWeissWert);
+    EXPECT_EQ(b.p(21, 58), kWeissWert);
+    // The band: lowest line from (200, 50), highest to (230, 37).
+    EXPECT_EQ(b.p(200, 50), kRot);
+    EXPECT_EQ(b.p(200, 47), kRot);
+    EXPECT_EQ(b.p(200, 46), kWeissWert);
+    EXPECT_EQ(b.p(230, 37), kRot);
+    EXPECT_EQ(b.p(230, 41), kWeissWert);
+}
+
+TEST(SankeyBild, BendWipesItsDiscAndLeavesTheRing) {
+    Bild b;
+    // A box under the bend: the bend's white disc of radius 9 erases it around the centre.
+    b.malen({SKasten{60, 60, 140, 140}, SBogen{100, 100, 360, 90, 0, 10}});
+    EXPECT_EQ(b.p(100, 100), kWeissWert);
+    EXPECT_EQ(b.p(95, 100), kWeissWert);
+    EXPECT_EQ(b.p(100, 106), kWeissWert);
+    EXPECT_EQ(b.p(85, 100), kRot);  // outside the disc the box stays
+    // The one-pixel arc of radius 10 in the upper right quadrant.
+    EXPECT_EQ(b.p(110, 100), kRot);
+    EXPECT_EQ(b.p(100, 90), kRot);
+
+    // A bend of width 13 from 270 to 360: at the bottom its ring runs from radius 10 to 23.
+    Bild c;
+    c.malen({SBogen{80, 40, 270, 360, 13, 10}});
+    EXPECT_EQ(c.p(80, 45), kWeissWert);
+    EXPECT_EQ(c.p(80, 51), kRot);
+    EXPECT_EQ(c.p(80, 62), kRot);
+    EXPECT_EQ(c.p(80, 65), kWeissWert);
+    EXPECT_EQ(c.p(91, 40), kRot);
+    EXPECT_EQ(c.p(102, 40), kRot);
+    EXPECT_EQ(c.p(70, 50), kWeissWert);  // not in the sector
+    EXPECT_EQ(c.p(88, 32), kWeissWert);
+}
+
+TEST(SankeyBild, TextsAreAlignedByTheirWidth) {
+    Bild b;
+    b.pic.setDrawFont(vbFont(QStringLiteral("Arial"), 6.75));
+    b.pic.foreColor = kSchwarz;
+    const std::string t = "Transmissionsverluste";
+    b.malen({SText{415, 100, t, SText::Rechts}, SText{20, 150, t, SText::Mitte, true}});
+    const int w = static_cast<int>(b.pic.textWidth(QString::fromStdString(t)));
+    auto dunkel = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (b.p(x, y) != kWeissWert) return true;
+        return false;
+    };
+    EXPECT_TRUE(dunkel(415 - w, 415 - w + 4, 100, 112));
+    EXPECT_FALSE(dunkel(416, 423, 95, 115));
+    EXPECT_FALSE(dunkel(0, 415 - w - 2, 95, 115));
+    // A centred line that would start left of the picture starts at its edge.
+    EXPECT_TRUE(dunkel(0, 3, 150, 162));
+    EXPECT_TRUE(dunkel(w - 5, w, 150, 162));
+}
+
+// --- The window ---
+
+TEST(ASankey, ShownFromTheOutputBarAndDrawnForTheCurrentModel) {
+    Lauf l(KELOMIRA_PROGRAM_DIR, "d");
+    QPushButton* knopf = l.leiste()->knopf(QStringLiteral("Sankey"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_TRUE(knopf->isEnabled());
+    A_Sankey* f = l.zeigen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(knopf->isEnabled());
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(f->size(), QSize(440, 502));
+    EXPECT_EQ(f->pos(), QPoint(tw(5280), 0));
+    EXPECT_EQ(f->Label1->caption(), QStringLiteral("Energiefluß- (Sankey-) Diagramm Heizen"));
+    EXPECT_EQ(f->Label2->caption(), QStringLiteral("Energiefluß- (Sankey-) Diagramm Kühlen"));
+    EXPECT_EQ(f->Sankey_Kuehlen->objectName(), QString::fromUtf8("Sankey_Kühlen"));
+    for (PictureBox* p : {f->Sankey, f->Sankey_Kuehlen}) {
+        EXPECT_EQ(p->size(), QSize(426, 220));
+        EXPECT_EQ(p->scaleWidth(), 424);
+        EXPECT_EQ(p->scaleHeight(), 218);
+    }
+    EXPECT_EQ(f->Sankey->geometry().topLeft(), QPoint(8, 26));
+    EXPECT_EQ(f->Sankey_Kuehlen->geometry().topLeft(), QPoint(8, 274));
+
+    // The heating diagram of the default house: the primary energy with its notched tail,
+    // the end energy, the ventilation arrow's tip near x = 350.
+    const SankeyHeizenMasse g = sankeyHeizenMasse(l.m());
+    ASSERT_GT(g.wP, 20);
+    const PictureBox& h = *f->Sankey;
+    EXPECT_EQ(h.point(6, g.y0 - g.wP / 2), kWeissWert);
+    EXPECT_EQ(h.point(5 + g.wP / 2 + 3, g.y0 - g.wP / 2), kRot);
+    EXPECT_EQ(h.point(100, g.y0 - g.wE / 2), kRot);
+    EXPECT_EQ(h.point(255, g.y4 - 2), kRot);
+    EXPECT_EQ(h.point(349, g.y5 - 10 - g.wL / 2), kRot);
+    EXPECT_EQ(h.point(353, g.y5 - 10 - g.wL / 2), kWeissWert);
+    EXPECT_FALSE(amRand(h, kRot));
+
+    // The cooling diagram: the cooling demand and the rejected heat above the list of the
+    // surplus gains, the heat removed from the building running to an arrow near x = 410.
+    const SankeyKuehlenMasse k = sankeyKuehlenMasse(l.m());
+    ASSERT_GT(k.wK, 30) << "the default climate has a cooling demand";
+    const PictureBox& c = *f->Sankey_Kuehlen;
+    EXPECT_EQ(c.point(250, k.y0 + 20), kSankeyKuehlenFarbe);
+    EXPECT_EQ(c.point(300, k.y0 + 20), kSankeyKuehlenFarbe);
+    EXPECT_EQ(c.point(408, k.y0 + 10 + k.wK / 2), kSankeyKuehlenFarbe);
+    EXPECT_EQ(c.point(413, k.y0 + 10 + k.wK / 2), kWeissWert);
+    EXPECT_EQ(anzahl(c, kRot), 0);
+    EXPECT_EQ(anzahl(h, kSankeyKuehlenFarbe), 0);
+}
+
+TEST(ASankey, RecalculationRedrawsOnlyWhileVisible) {
+    Lauf l(KELOMIRA_PROGRAM_DIR, "d");
+    A_Sankey* f = l.zeigen();
+    ScrollBar* laenge = l.control("E_Geometrie", "l_sb");
+    ASSERT_NE(laenge, nullptr);
+    const QImage vorher = f->Sankey->image().copy();
+    const QImage kuehlVorher = f->Sankey_Kuehlen->image().copy();
+    laenge->setValue(laenge->value() + 60);
+    EXPECT_NE(f->Sankey->image(), vorher);
+    EXPECT_NE(f->Sankey_Kuehlen->image(), kuehlVorher);
+    const SankeyHeizenMasse g = sankeyHeizenMasse(l.m());
+    EXPECT_EQ(f->Sankey->point(100, g.y0 - g.wE / 2), kRot);
+
+    // Hidden, it keeps its pictures; shown again, it draws the current model.
+    l.leiste()->Click(QStringLiteral("Uebersicht"));
+    EXPECT_FALSE(f->Visible());
+    const QImage versteckt = f->Sankey->image().copy();
+    laenge->setValue(laenge->value() - 120);
+    EXPECT_EQ(f->Sankey->image(), versteckt);
+    l.zeigen();
+    EXPECT_NE(f->Sankey->image(), versteckt);
+    Bild neu;
+    neu.pic.setDrawFont(f->Sankey->drawFont());
+    neu.pic.foreColor = f->Sankey->foreColor;
+    sankeyMalen(neu.pic, sankeyHeizen(l.m()));
+    EXPECT_EQ(f->Sankey->image(), neu.pic.image());
+}
+
+TEST(ASankey, NoCoolingDemandShowsTheMessage) {
+    // The fixture climate: a constant 5 °C without sun never overheats the house.
+    for (const char* sp : {"d", "e"}) {
+        const std::string ordner = test::programmOrdner(std::string("sankey_kalt_") + sp);
+        Lauf l(ordner, sp);
+        A_Sankey* f = l.zeigen();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(sankeyKuehlenMasse(l.m()).qk, 0.0f);
+        const PictureBox& c = *f->Sankey_Kuehlen;
+        EXPECT_EQ(anzahl(c, kSankeyKuehlenFarbe), 0);
+        const QString text = QString::fromUtf8(sp[0] == 'e' ? "The building has no cooling demand." : "Kein Kühlbedarf vorhanden.");
+        const int w = static_cast<int>(c.textWidth(text));
+        const int x0 = (424 - w) / 2, y0 = 218 / 2 - 6;
+        int dunkel = 0, ausserhalb = 0;
+        for (int y = 0; y < 218; ++y)
+            for (int x = 0; x < 424; ++x)
+                if (c.point(x, y) != kWeissWert) {
+                    const bool drin = x >= x0 - 1 && x <= x0 + w + 1 && y >= y0 && y <= y0 + 14;
+                    (drin ? dunkel : ausserhalb)++;
+                }
+        EXPECT_GT(dunkel, 50);
+        EXPECT_EQ(ausserhalb, 0);
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_kein_kuehlbedarf_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
+
+TEST(ASankey, EnglishCaptions) {
+    Lauf l(KELOMIRA_PROGRAM_DIR, "e");
+    A_Sankey* f = l.zeigen();
+    EXPECT_TRUE(l.app->englischeTexte().apply(f, l.m()).isEmpty());
+    EXPECT_EQ(f->Label1->caption(), QStringLiteral("Energy flow (Sankey) diagram for heating"));
+    EXPECT_EQ(f->Label2->caption(), QStringLiteral("Energy flow (Sankey) diagram for cooling"));
+    EXPECT_EQ(l.leiste()->knopf(QStringLiteral("Sankey"))->text(), QStringLiteral("Energy flows"));
+}
+
+TEST(ASankey, F1OpensTheHelpWhileTheWindowHasTheFocus) {
+    Lauf l(KELOMIRA_PROGRAM_DIR, "d");
+    A_Sankey* f = l.zeigen();
+    EXPECT_FALSE(f->keyPreview);
+    f->setFocus();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(f, &f1);
+    ASSERT_NE(l.app->hilfe(), nullptr);
+    EXPECT_TRUE(l.app->hilfe()->isVisible());
+    EXPECT_TRUE(l.app->hilfe()->currentFile().endsWith(QStringLiteral("KELOmira_d.html")));
+    l.app->hilfe()->hide();
+}
+
+TEST(ASankey, HeavilyGlazedHouseInAHotClimateStaysInsideBothPictures) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(KELOMIRA_PROGRAM_DIR, sp);
+        l.hochverglast();
+        A_Sankey* f = l.zeigen();
+        ASSERT_NE(f, nullptr);
+        const SankeyKuehlenMasse k = sankeyKuehlenMasse(l.m());
+        EXPECT_TRUE(k.verkleinert);
+        EXPECT_GT(anzahl(*f->Sankey_Kuehlen, kSankeyKuehlenFarbe), 1000);
+        EXPECT_FALSE(amRand(*f->Sankey, kRot));
+        EXPECT_FALSE(amRand(*f->Sankey_Kuehlen, kSankeyKuehlenFarbe));
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_hochverglast_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
+
+TEST(ASankey, ScreenshotsOfTheDefaultHouseAndDistrictHeat) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(KELOMIRA_PROGRAM_DIR, sp);
+        A_Sankey* f = l.zeigen();
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_standard_%1.png").arg(QString::fromLatin1(sp))));
+        // District heat with a renewable carrier, chosen on the energy window beside: the
+        // renewable share comes down from the top and stays inside the picture.
+        l.app->haupt()->eMenue()->Click(QStringLiteral("Energie"));
+        auto* e = l.app->fenster_als<E_Energie>(QStringLiteral("E_Energie"));
+        ASSERT_NE(e, nullptr);
+        const QImage vorher = f->Sankey->image().copy();
+        e->Command_Click(E_Energie::System);
+        e->Label_Auswahl_Click(6);
+        e->Command_Click(E_Energie::Traeger);
+        e->Label_Auswahl_Click(2);
+        ASSERT_EQ(l.m().Anlage, 6);
+        ASSERT_EQ(l.m().Energietraeger, 2);
+        EXPECT_TRUE(f->Visible());
+        EXPECT_NE(f->Sankey->image(), vorher);
+        EXPECT_LT(sankeyHeizenMasse(l.m()).wU, 0);
+        EXPECT_FALSE(amRand(*f->Sankey, kRot));
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_fernwaerme_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
