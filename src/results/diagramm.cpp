@@ -56,6 +56,10 @@ void kasten(PictureBox* p, double x1, double y1, double x2, double y2, uint32_t 
     p->boxFilled(pixel(x1), pixel(y1), pixel(x2), pixel(y2), farbe);
 }
 
+void kaesten(PictureBox* p, const std::vector<Kasten>& k) {
+    for (const Kasten& b : k) kasten(p, b.x1, b.y1, b.x2, b.y2, b.farbe);
+}
+
 void balken(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double v, double schritt,
             uint32_t farbe) {
     kasten(p, x1, r.yBalken, x2, r.wertY(v, schritt), farbe);

@@ -44,6 +44,8 @@ QStringList kurznamen(const Model& m);
 
 // A box filled in `farbe` between two corners.
 void kasten(PictureBox* p, double x1, double y1, double x2, double y2, uint32_t farbe);
+// Boxes given by the core, in their order.
+void kaesten(PictureBox* p, const std::vector<Kasten>& k);
 // A bar of value v from the frame's bar base between the columns x1 and x2.
 void balken(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double v, double schritt,
             uint32_t farbe);
