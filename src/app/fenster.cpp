@@ -10,6 +10,8 @@
 #include "input/fenster.h"
 #include "input/gebaeude.h"
 #include "input/geometrie.h"
+#include "results/a_uebersicht.h"
+#include "results/a_zoom.h"
 
 namespace kelo {
 
@@ -20,6 +22,9 @@ void fenster_anmelden(App& app) {
     app.anmelden({"E_Gebaeude", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Gebaeude(a, p); }, E_Gebaeude::englisch});
     app.anmelden({"E_Klima", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Klima(a, p); }, E_Klima::englisch});
     app.anmelden({"A_Klima", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Klima(a, p); }, A_Klima::englisch});
+    app.anmelden({"A_Uebersicht", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Uebersicht(a, p); },
+                  A_Uebersicht::englisch});
+    app.anmelden({"A_Zoom", Seite::Sonstige, [](App& a, QWidget* p) { return new A_Zoom(a, p); }, A_Zoom::englisch});
     app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
                   E_Klimaimport::englisch});
 }

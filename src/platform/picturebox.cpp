@@ -71,7 +71,10 @@ void PictureBox::resizeEvent(QResizeEvent*) { sync(); }
 void PictureBox::paintEvent(QPaintEvent*) {
     sync();
     QPainter p(this);
-    if (frame() > 0) {
+    if (border_ == Border::Single) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    } else if (frame() > 0) {
         // Sunken two-pixel frame.
         const int w = width(), h = height();
         p.setPen(QColor(128, 128, 128));
