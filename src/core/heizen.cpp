@@ -1,6 +1,7 @@
 #include "core/heizen.h"
 
 #include "core/numbers.h"
+#include "core/uebersicht.h"
 
 namespace kelo {
 
@@ -25,19 +26,6 @@ const Schritttabelle kJahrVerluste{10000,
                                     {50, 10},
                                     {25, 5},
                                     {10, 2}}};
-const Schritttabelle kJahrNutzung{2500,
-                                  {{2500, 500},
-                                   {1000, 200},
-                                   {750, 150},
-                                   {500, 100},
-                                   {250, 50},
-                                   {100, 20},
-                                   {75, 15},
-                                   {50, 10},
-                                   {25, 5},
-                                   {10, 2},
-                                   {5, 1}}};
-
 double offen(const Schritttabelle& t, double maximum) {
     return schrittFortsetzen(schrittAusTabelle(t, maximum), maximum, 5);
 }
@@ -104,7 +92,7 @@ Nutzungswerte nutzungJahr(const Model& m) {
 
 double schrittHeizbilanzMonat(double maximum) { return offen(kMonat, maximum); }
 double schrittHeizbilanzJahr(double verluste) { return offen(kJahrVerluste, verluste); }
-double schrittNutzungJahr(double maximum) { return offen(kJahrNutzung, maximum); }
+double schrittNutzungJahr(double maximum) { return offen(kSchrittJahrbilanz, maximum); }
 
 Balkenbild heizbilanzDiagramm(const Model& m) {
     Balkenbild b;
@@ -189,14 +177,6 @@ Fensterbilanz fensterbilanz(const Model& m) {
         b.farbe = i % 2 == 0 ? kFarbeSolar : kFarbeTransmission;
     }
     return f;
-}
-
-const char* const kEinheitEnergieJahr = "kWh/(m²a)";
-
-std::string einheitEnergieMonat(const std::string& sprache) {
-    if (sprache == "d") return "kWh/(m² Monat)";
-    if (sprache == "e") return "kWh/(m² month)";
-    return {};
 }
 
 }  // namespace kelo

@@ -63,7 +63,7 @@ struct Balkenbild {
 // The step tables of the heating window's charts.
 double schrittHeizbilanzMonat(double maximum);  // also the months of the utilisation chart
 double schrittHeizbilanzJahr(double verluste);
-double schrittNutzungJahr(double maximum);
+double schrittNutzungJahr(double maximum);  // the table of the overview's annual balance
 
 // The monthly heating balance (picture Heizbilanz): per month the losses bar (transmission,
 // ventilation on top) and beside it what covers them (heating demand, internal gains, solar
@@ -89,10 +89,5 @@ struct Fensterbilanz {
     std::array<Fensterbalken, 8> balken;
 };
 Fensterbilanz fensterbilanz(const Model& m);
-
-// Unit text of the monthly energy charts: "kWh/(m² Monat)" in German, "kWh/(m² month)" in
-// English, nothing for another language code; the annual charts write "kWh/(m²a)".
-std::string einheitEnergieMonat(const std::string& sprache);
-extern const char* const kEinheitEnergieJahr;
 
 }  // namespace kelo

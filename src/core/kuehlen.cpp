@@ -1,25 +1,14 @@
 #include "core/kuehlen.h"
 
 #include "core/numbers.h"
+#include "core/uebersicht.h"
 
 namespace kelo {
 
 namespace {
 
 const Schritttabelle kStunden{6, {{20, 5}, {16, 4}, {12, 3}, {8, 2}, {4, 1}}};
-const Schritttabelle kBedarfMonat{500, {{500, 100}, {250, 50}, {100, 20}, {75, 15}, {50, 10}, {25, 5}, {10, 2}, {5, 1}}};
-const Schritttabelle kBedarfJahr{2500,
-                                 {{2500, 500},
-                                  {1000, 200},
-                                  {750, 150},
-                                  {500, 100},
-                                  {250, 50},
-                                  {100, 20},
-                                  {75, 15},
-                                  {50, 10},
-                                  {25, 5},
-                                  {10, 2},
-                                  {5, 1}}};
+// The cooling demand takes the tables of the overview's heating and cooling demand.
 // The degree hours of the months; the year takes the same table, whose rows from 2500 on
 // (1000 below 5000, 2000 below 10000) go on 1-2-5 past 10000 for both charts.
 const Schritttabelle kGradstunden{2000,
@@ -51,12 +40,8 @@ Kuehlwerte kuehlwerte(const Model& m, Kuehlpaar p) {
             break;
         }
         case Kuehlpaar::Kuehlbedarf: {
-            double summe = 0;
-            for (int k = 1; k <= 12; ++k) {
-                w.monat[k] = m.Monate(k).Qk / an;
-                summe += m.Monate(k).Qk;
-            }
-            w.jahr = summe / an;
+            for (int k = 1; k <= 12; ++k) w.monat[k] = m.Monate(k).Qk / an;
+            w.jahr = Qk_Jahr(m) / an;
             break;
         }
         case Kuehlpaar::Kuehlgradstunden: {
@@ -87,7 +72,7 @@ double kuehlSchrittMonat(Kuehlpaar p, double maximum) {
     switch (p) {
         // At most 24 hours a day: four steps of 6 reach the largest, one pixel above the top tick.
         case Kuehlpaar::StundenProTag: return schrittAusTabelle(kStunden, maximum);
-        case Kuehlpaar::Kuehlbedarf: return schrittFortsetzen(schrittAusTabelle(kBedarfMonat, maximum), maximum, 5);
+        case Kuehlpaar::Kuehlbedarf: return schrittFortsetzen(schrittAusTabelle(kSchrittMonatsbilanz, maximum), maximum, 5);
         case Kuehlpaar::Kuehlgradstunden:
             return schrittFortsetzen(schrittAusTabelle(kGradstunden, maximum), maximum, 5);
     }
@@ -97,7 +82,7 @@ double kuehlSchrittMonat(Kuehlpaar p, double maximum) {
 double kuehlSchrittJahr(Kuehlpaar p, double maximum) {
     switch (p) {
         case Kuehlpaar::StundenProTag: return schrittAusTabelle(kStunden, maximum);
-        case Kuehlpaar::Kuehlbedarf: return schrittFortsetzen(schrittAusTabelle(kBedarfJahr, maximum), maximum, 5);
+        case Kuehlpaar::Kuehlbedarf: return schrittFortsetzen(schrittAusTabelle(kSchrittJahrbilanz, maximum), maximum, 5);
         case Kuehlpaar::Kuehlgradstunden:
             return schrittFortsetzen(schrittAusTabelle(kGradstunden, maximum), maximum, 5);
     }
@@ -145,8 +130,8 @@ Kuehltexte kuehlTexte(const Model& m, Kuehlpaar p) {
             t.jahrTitel = sprachlich("Jahresmittel", "yearly mean");
             break;
         case Kuehlpaar::Kuehlbedarf:
-            t.einheitMonat = einheitEnergieMonat(m.Sprache);
-            t.einheitJahr = kEinheitEnergieJahr;
+            t.einheitMonat = einheitMonatsbilanz(m.Sprache);
+            t.einheitJahr = einheitJahrbilanz();
             t.einheitMonatX = 3;
             t.einheitJahrX = 5;
             t.jahrTitel = m.Text_Jahresbilanz;

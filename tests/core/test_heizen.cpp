@@ -221,10 +221,3 @@ TEST(Heizen, SpecificValuesForTooltipsAndReport) {
     EXPECT_DOUBLE_EQ(j.Qi_ges, 3);
     EXPECT_DOUBLE_EQ(j.Qi, 1.5);
 }
-
-TEST(Heizen, UnitTextsByLanguage) {
-    EXPECT_EQ(einheitEnergieMonat("d"), "kWh/(m² Monat)");
-    EXPECT_EQ(einheitEnergieMonat("e"), "kWh/(m² month)");
-    EXPECT_EQ(einheitEnergieMonat("x"), "");
-    EXPECT_STREQ(kEinheitEnergieJahr, "kWh/(m²a)");
-}
