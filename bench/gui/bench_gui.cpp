@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
@@ -57,6 +59,34 @@ void BM_OrientationBarChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
+
+// One change of the wall-length bar with the given output window shown (by its button of
+// the output bar), until every visible window is redrawn.
+void laengeMitAusgabefenster(benchmark::State& state, const char* knopf, const char* fenster) {
+    Programm p;
+    p.app->haupt()->aMenue()->Click(QString::fromLatin1(knopf));
+    QWidget* w = p.app->vorhanden(QString::fromLatin1(fenster));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!sb || !w || w->isHidden()) {
+        state.SkipWithError("l_sb or the output window not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_WallLengthBarChangeHeatingWindow(benchmark::State& state) {
+    laengeMitAusgabefenster(state, "Heizen", "A_Heizen");
+}
+BENCHMARK(BM_WallLengthBarChangeHeatingWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_WallLengthBarChangeCoolingWindow(benchmark::State& state) {
+    laengeMitAusgabefenster(state, "Kuehlen", "A_Kuehlen");
+}
+BENCHMARK(BM_WallLengthBarChangeCoolingWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
