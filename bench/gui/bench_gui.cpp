@@ -10,6 +10,8 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
+#include "results/a_uebersicht.h"
+#include "results/temperaturdiagramm.h"
 
 namespace {
 
@@ -59,6 +61,40 @@ void BM_OrientationBarChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
+
+// The overview is the output window shown at start: one wall-length change redraws its balance,
+// hours and temperature charts after the recalculation.
+void BM_OverviewVisibleBarChange(benchmark::State& state) {
+    Programm p;
+    auto* u = p.app->fenster_als<kelo::A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!u || !u->Visible() || !sb) {
+        state.SkipWithError("overview not visible or l_sb not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OverviewVisibleBarChange)->Unit(benchmark::kMicrosecond);
+
+// A month button of the overview: the highlight moves and the temperature diagram is redrawn.
+void BM_MonthButton(benchmark::State& state) {
+    Programm p;
+    auto* u = p.app->fenster_als<kelo::A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    if (!u || !u->Visible()) {
+        state.SkipWithError("overview not visible");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        u->monate->Monatsbutton[1 + (i++ % 12)]->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MonthButton)->Unit(benchmark::kMicrosecond);
 
 // One change of the wall-length bar with the given output window shown (by its button of
 // the output bar), until every visible window is redrawn.

@@ -65,6 +65,11 @@ void balken(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double v
     kasten(p, x1, r.yBalken, x2, r.wertY(v, schritt), farbe);
 }
 
+void segment(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double von, double bis, double schritt,
+             uint32_t farbe) {
+    kasten(p, x1, r.wertY(von, schritt), x2, r.wertY(bis, schritt), farbe);
+}
+
 void stapel(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double schritt,
             const std::vector<std::pair<double, uint32_t>>& teile) {
     for (const Stapelteil& t : stapelVonOben(teile)) balken(p, r, x1, x2, t.bis, schritt, t.farbe);

@@ -49,6 +49,10 @@ void kaesten(PictureBox* p, const std::vector<Kasten>& k);
 // A bar of value v from the frame's bar base between the columns x1 and x2.
 void balken(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double v, double schritt,
             uint32_t farbe);
+// One segment of a stacked bar drawn segment by segment: from the row of value `von` up to
+// the row of value `bis` (running sums from the base).
+void segment(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double von, double bis, double schritt,
+             uint32_t farbe);
 // A stacked bar as overlapping boxes from its full height down (see stapelVonOben); `teile`
 // from the bottom up.
 void stapel(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double schritt,

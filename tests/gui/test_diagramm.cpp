@@ -73,6 +73,20 @@ TEST(DiagrammZeichnen, StackedBarShowsEachPartInItsColour) {
     EXPECT_EQ(b.at(40, 23), 0xFFFFFF);
 }
 
+TEST(DiagrammZeichnen, SegmentRunsBetweenTheRowsOfItsTwoSums) {
+    Bild b(90, 142);
+    const BalkenRahmen r = rahmenJahr();
+    // 180 kWh/m² of losses on a step of 50 end at 116 - 3.6 x 19.8 = 44.72 -> 45; the lower part
+    // of 100 ends at 116 - 39.6 = 76.4 -> 76.
+    diagramm::balken(&b.p, r, 35, 55, 100, 50, 0x880000);
+    diagramm::segment(&b.p, r, 35, 55, 100, 180, 50, 0xFF6666);
+    EXPECT_EQ(b.at(40, 116), 0x880000);
+    EXPECT_EQ(b.at(40, 77), 0x880000);
+    EXPECT_EQ(b.at(40, 76), 0xFF6666);
+    EXPECT_EQ(b.at(40, 45), 0xFF6666);
+    EXPECT_EQ(b.at(40, 44), 0xFFFFFF);
+}
+
 TEST(DiagrammZeichnen, TickLabelsEndAtTheLabelEdge) {
     Bild b(332, 142);
     const BalkenRahmen r = rahmenMonat();
