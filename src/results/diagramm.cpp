@@ -1,6 +1,7 @@
 #include "results/diagramm.h"
 
 #include "core/model.h"
+#include "core/uebersicht.h"
 #include "platform/picturebox.h"
 
 namespace kelo::diagramm {
@@ -50,6 +51,27 @@ QStringList kurznamen(const Model& m) {
 
 void monatsnamen(PictureBox* p, const Model& m, double y) {
     for (int i = 1; i <= 12; ++i) textMittig(p, monatMitte(i), y, QString::fromStdString(m.Monate(i).Kurzname));
+}
+
+void monatsrahmenEnergie(PictureBox* p, const Model& m, double schritt) {
+    const BalkenRahmen r = rahmenMonat();
+    beginnen(p);
+    achsen(p, r);
+    monatsnamen(p, m, 124);
+    ticks(p, r);
+    const std::string einheit = einheitMonatsbilanz(m.Sprache);
+    if (!einheit.empty()) text(p, 3, 0, QString::fromStdString(einheit));
+    tickBeschriftung(p, r, schritt);
+}
+
+void jahresrahmenEnergie(PictureBox* p, const Model& m, double schritt) {
+    const BalkenRahmen r = rahmenJahr();
+    beginnen(p);
+    achsen(p, r);
+    textRechts(p, 83, 124, QString::fromStdString(m.Text_Jahresbilanz));
+    ticks(p, r);
+    text(p, 5, 0, QString::fromUtf8(einheitJahrbilanz()));
+    tickBeschriftung(p, r, schritt);
 }
 
 void kasten(PictureBox* p, double x1, double y1, double x2, double y2, uint32_t farbe) {

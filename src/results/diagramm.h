@@ -42,6 +42,14 @@ void textRechts(PictureBox* p, double rechts, double y, const QString& t);
 void monatsnamen(PictureBox* p, const Model& m, double y);
 QStringList kurznamen(const Model& m);
 
+// The whole frame of a monthly energy chart of the overview and heating windows, drawn on a
+// cleared picture: axes, month names at y = 124, ticks, the unit text of the language at
+// (3, 0) (none for another language code) and the tick labels of `schritt`.
+void monatsrahmenEnergie(PictureBox* p, const Model& m, double schritt);
+// The same for an annual energy chart: the caption Text_Jahresbilanz ends at x = 83 and the
+// unit "kWh/(m²a)" stands at (5, 0).
+void jahresrahmenEnergie(PictureBox* p, const Model& m, double schritt);
+
 // A box filled in `farbe` between two corners.
 void kasten(PictureBox* p, double x1, double y1, double x2, double y2, uint32_t farbe);
 // Boxes given by the core, in their order.
