@@ -68,25 +68,13 @@ uint32_t kuehlFarbe(Kuehlpaar p) {
     return 0;
 }
 
-double kuehlSchrittMonat(Kuehlpaar p, double maximum) {
-    switch (p) {
+double kuehlSchritt(Kuehlpaar p, bool jahr, double maximum) {
+    if (p == Kuehlpaar::StundenProTag)
         // At most 24 hours a day: four steps of 6 reach the largest, one pixel above the top tick.
-        case Kuehlpaar::StundenProTag: return schrittAusTabelle(kStunden, maximum);
-        case Kuehlpaar::Kuehlbedarf: return schrittFortsetzen(schrittAusTabelle(kSchrittMonatsbilanz, maximum), maximum, 5);
-        case Kuehlpaar::Kuehlgradstunden:
-            return schrittFortsetzen(schrittAusTabelle(kGradstunden, maximum), maximum, 5);
-    }
-    return 1;
-}
-
-double kuehlSchrittJahr(Kuehlpaar p, double maximum) {
-    switch (p) {
-        case Kuehlpaar::StundenProTag: return schrittAusTabelle(kStunden, maximum);
-        case Kuehlpaar::Kuehlbedarf: return schrittFortsetzen(schrittAusTabelle(kSchrittJahrbilanz, maximum), maximum, 5);
-        case Kuehlpaar::Kuehlgradstunden:
-            return schrittFortsetzen(schrittAusTabelle(kGradstunden, maximum), maximum, 5);
-    }
-    return 1;
+        return schrittAusTabelle(kStunden, maximum);
+    const Schritttabelle& t =
+        p == Kuehlpaar::Kuehlgradstunden ? kGradstunden : jahr ? kSchrittJahrbilanz : kSchrittMonatsbilanz;
+    return schrittFortsetzen(schrittAusTabelle(t, maximum), maximum, 5);
 }
 
 Kuehldiagramme kuehlDiagramme(const Model& m, Kuehlpaar p) {
@@ -99,7 +87,7 @@ Kuehldiagramme kuehlDiagramme(const Model& m, Kuehlpaar p) {
     for (int k = 1; k <= 12; ++k)
         if (d.werte.monat[k] > maximum) maximum = sng(d.werte.monat[k]);
     d.monat.maximum = maximum;
-    d.monat.schritt = kuehlSchrittMonat(p, maximum);
+    d.monat.schritt = kuehlSchritt(p, false, maximum);
     const BalkenRahmen rm = rahmenKuehlenMonat(n);
     for (int k = 1; k <= 12; ++k) {
         const double v = d.werte.monat[k];
@@ -110,7 +98,7 @@ Kuehldiagramme kuehlDiagramme(const Model& m, Kuehlpaar p) {
     }
 
     d.jahr.maximum = d.werte.jahr;
-    d.jahr.schritt = kuehlSchrittJahr(p, d.werte.jahr);
+    d.jahr.schritt = kuehlSchritt(p, true, d.werte.jahr);
     const BalkenRahmen rj = rahmenKuehlenJahr(n);
     if (d.werte.jahr > 0) d.jahr.kaesten.push_back({45, rj.yBalken, 70, rj.wertY(d.werte.jahr, d.jahr.schritt), farbe});
     return d;

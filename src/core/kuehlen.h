@@ -33,9 +33,8 @@ Kuehlwerte kuehlwerte(const Model& m, Kuehlpaar p);
 int kuehlIntervalle(Kuehlpaar p);
 uint32_t kuehlFarbe(Kuehlpaar p);
 
-// The step tables: the monthly chart's step and the annual chart's step of a pair.
-double kuehlSchrittMonat(Kuehlpaar p, double maximum);
-double kuehlSchrittJahr(Kuehlpaar p, double maximum);
+// The step of the monthly or (`jahr`) the annual chart of a pair, from its largest value.
+double kuehlSchritt(Kuehlpaar p, bool jahr, double maximum);
 
 // Both charts of a pair: the monthly one (a bar per month above 0) and the annual one.
 struct Kuehldiagramme {

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "core/heizen.h"
-#include "core/uebersicht.h"
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
@@ -24,29 +23,14 @@ void setzen(QWidget* fenster, const char* name, const std::string& text) {
 const char* const kFensterBilder[8] = {"Gewinne_N", "Verluste_N", "Gewinne_S", "Verluste_S",
                                        "Gewinne_O", "Verluste_O", "Gewinne_W", "Verluste_W"};
 
-// The monthly chart of the heating window's frame: axes, month names, ticks, unit and tick
-// labels, then the boxes.
+// A monthly or an annual chart of the heating window: its frame, then its boxes.
 void monatsbildZeichnen(PictureBox* p, const Model& m, const Balkenbild& b) {
-    const BalkenRahmen r = rahmenMonat();
-    diagramm::beginnen(p);
-    diagramm::achsen(p, r);
-    diagramm::monatsnamen(p, m, 124);
-    diagramm::ticks(p, r);
-    const std::string einheit = einheitMonatsbilanz(m.Sprache);
-    if (!einheit.empty()) diagramm::text(p, 3, 0, qs(einheit));
-    diagramm::tickBeschriftung(p, r, b.schritt);
+    diagramm::monatsrahmenEnergie(p, m, b.schritt);
     diagramm::kaesten(p, b.kaesten);
 }
 
-// The annual chart: the caption Text_Jahresbilanz ends at x = 83.
 void jahresbildZeichnen(PictureBox* p, const Model& m, const Balkenbild& b) {
-    const BalkenRahmen r = rahmenJahr();
-    diagramm::beginnen(p);
-    diagramm::achsen(p, r);
-    diagramm::textRechts(p, 83, 124, qs(m.Text_Jahresbilanz));
-    diagramm::ticks(p, r);
-    diagramm::text(p, 5, 0, QString::fromUtf8(einheitJahrbilanz()));
-    diagramm::tickBeschriftung(p, r, b.schritt);
+    diagramm::jahresrahmenEnergie(p, m, b.schritt);
     diagramm::kaesten(p, b.kaesten);
 }
 

@@ -4,17 +4,13 @@
 
 #include "core/diagramm.h"
 #include "core/heizen.h"
+#include "fixtures.h"
 
 using namespace kelo;
 
 namespace {
 
-Model leer(float an = 100) {
-    Model m;
-    m.A_N = an;
-    m.Sprache = "d";
-    return m;
-}
+Model leer(float an = 100) { return test::ergebnisModell(an); }
 
 struct Px {
     int x1, y1, x2, y2;

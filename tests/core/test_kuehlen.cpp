@@ -15,14 +15,7 @@ using namespace kelo;
 
 namespace {
 
-Model leer(float an = 100) {
-    Model m;
-    m.A_N = an;
-    m.Sprache = "d";
-    m.Text_Jahresbilanz = "Jahresbilanz";
-    for (int k = 1; k <= 12; ++k) m.Monate(k).Tage = kTage[k];
-    return m;
-}
+Model leer(float an = 100) { return test::ergebnisModell(an); }
 
 constexpr Kuehlpaar kPaare[] = {Kuehlpaar::StundenProTag, Kuehlpaar::Kuehlbedarf, Kuehlpaar::Kuehlgradstunden};
 
@@ -77,7 +70,7 @@ TEST(Kuehlen, StepTablesAtTheirBounds) {
         {P::Kuehlgradstunden, true, 50000, 20000}, {P::Kuehlgradstunden, true, 1e6, 500000},
     };
     for (auto f : faelle)
-        EXPECT_EQ(f.jahr ? kuehlSchrittJahr(f.p, f.maximum) : kuehlSchrittMonat(f.p, f.maximum), f.schritt)
+        EXPECT_EQ(kuehlSchritt(f.p, f.jahr, f.maximum), f.schritt)
             << static_cast<int>(f.p) << " " << f.jahr << " " << f.maximum;
 }
 
