@@ -1,5 +1,7 @@
 #include "results/diagramm.h"
 
+#include <algorithm>
+
 #include "core/model.h"
 #include "core/uebersicht.h"
 #include "platform/picturebox.h"
@@ -24,9 +26,12 @@ void ticks(PictureBox* p, const BalkenRahmen& r) {
 }
 
 void tickBeschriftung(PictureBox* p, const BalkenRahmen& r, double schritt) {
-    for (int i = 0; i <= r.n; ++i)
-        textRechts(p, r.xLabelRechts, r.tickY(i) - r.labelHoch,
-                   QString::fromStdString(skalenText(static_cast<float>(i * schritt))));
+    for (int i = 0; i <= r.n; ++i) {
+        const QString t = QString::fromStdString(skalenText(static_cast<float>(i * schritt)));
+        // A label wider than the room left of its edge starts at the picture's left edge, so
+        // that a large number keeps its first digits, even where it then runs over the tick.
+        text(p, std::max(0.0, links_rechtsbuendig(r.xLabelRechts, p->textWidth(t))), r.tickY(i) - r.labelHoch, t);
+    }
 }
 
 void text(PictureBox* p, double x, double y, const QString& t) {

@@ -26,8 +26,8 @@ void beginnen(PictureBox* p);
 void achsen(PictureBox* p, const BalkenRahmen& r);
 // The tick marks i = 0 .. n.
 void ticks(PictureBox* p, const BalkenRahmen& r);
-// The tick labels i x schritt, right-aligned to the frame's label edge, their top the
-// frame's label height above the tick.
+// The tick labels i x schritt, right-aligned to the frame's label edge (a label too wide for
+// that starts at x = 0 instead), their top the frame's label height above the tick.
 void tickBeschriftung(PictureBox* p, const BalkenRahmen& r, double schritt);
 
 // Text with its top left at (x, y).

@@ -103,6 +103,28 @@ TEST(DiagrammZeichnen, TickLabelsEndAtTheLabelEdge) {
     EXPECT_TRUE(tinte);
 }
 
+TEST(DiagrammZeichnen, ATickLabelTooWideForItsRoomStartsAtTheLeftEdge) {
+    Bild b(90, 142);
+    const BalkenRahmen r = rahmenJahr();
+    diagramm::tickBeschriftung(&b.p, r, 10000);
+    // " 50000" is wider than the 25 pixels left of its edge: its first digit stands at the
+    // picture's left edge instead of being cut off.
+    auto tinte = [&](int x1, int x2, int y1, int y2) {
+        for (int x = x1; x <= x2; ++x)
+            for (int y = y1; y <= y2; ++y)
+                if (b.at(x, y) != 0xFFFFFF) return true;
+        return false;
+    };
+    const int oben = pixel(r.tickY(5) - r.labelHoch);
+    EXPECT_TRUE(tinte(0, 3, oben, oben + 12));
+    EXPECT_TRUE(tinte(26, 40, oben, oben + 12));
+    // " 0" still ends at x = 25.
+    const int null = pixel(r.tickY(0) - r.labelHoch);
+    EXPECT_TRUE(tinte(15, 25, null, null + 12));
+    EXPECT_FALSE(tinte(0, 14, null, null + 12));
+    EXPECT_FALSE(tinte(26, 40, null, null + 12));
+}
+
 TEST(DiagrammZeichnen, EnergyChartFramesClearTheirPictureAndWriteTheUnitByLanguage) {
     Model m;
     m.Text_Jahresbilanz = "Jahresbilanz";
