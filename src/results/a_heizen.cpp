@@ -132,7 +132,6 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
     label39->setWordWrap(false);
     label39->move(tw(4920), tw(1650));
     label39->adjustSize();
-    label39->resize(std::max(label39->width(), tw(1380)), label39->height());
 
     // Middle: the heating balance.
     linie(this, "Line2", 0, 1920, 6600, 1920);

@@ -96,7 +96,11 @@ TEST(AHeizen, ShownFromTheOutputBarWithItsResults) {
     Lauf l("heizen_zeigen");
     QPushButton* knopf = l.knopf("Heizen");
     ASSERT_TRUE(knopf->isEnabled());
+    // Showing the window activates it, and the activation recalculates: a result changed
+    // behind the program's back is computed anew.
+    l.m().Qh_Jahr = 999999;
     A_Heizen* h = l.heizen();
+    EXPECT_NE(l.m().Qh_Jahr, 999999);
     ASSERT_TRUE(h);
     EXPECT_TRUE(h->Visible());
     EXPECT_FALSE(knopf->isEnabled());
@@ -332,6 +336,10 @@ TEST(HeizenKuehlen, EnglishCaptionsAndAnnualCaptionsEndAt83) {
     EXPECT_EQ(caption(h, "Label10"), QStringLiteral("non usable internal gains"));
     A_Kuehlen* k = l.kuehlen();
     EXPECT_EQ(caption(k, "Label1"), QStringLiteral("monthly average of overheated hours per day"));
+    // Every caption of both blocks is set.
+    for (const Beschriftung& b : A_Heizen::englisch(l.m())) EXPECT_EQ(caption(h, qPrintable(b.control)), b.wert);
+    for (const Beschriftung& b : A_Kuehlen::englisch(l.m())) EXPECT_EQ(caption(k, qPrintable(b.control)), b.wert);
+    EXPECT_EQ(A_Heizen::englisch(l.m()).size(), 20u);
     EXPECT_EQ(caption(k, "Label2"), QStringLiteral("cooling degree hours"));
     EXPECT_EQ(caption(k, "Label10"), QStringLiteral("cooling demand"));
     // The annual captions ("yearly mean", "yearly balance", "yearly sum") end at x = 83: they
