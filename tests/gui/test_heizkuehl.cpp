@@ -358,13 +358,17 @@ TEST(HeizenKuehlen, EnglishCaptionsAndAnnualCaptionsEndAt83) {
 }
 
 TEST(HeizenKuehlen, F1OpensTheHelp) {
-    Lauf l("heizkuehl_f1");
-    A_Kuehlen* k = l.kuehlen();
-    ASSERT_EQ(l.app->hilfe(), nullptr);
-    k->setFocus();
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(k, &f1);
-    EXPECT_NE(l.app->hilfe(), nullptr);
+    for (bool heizen : {true, false}) {
+        Lauf l(heizen ? "heizen_f1" : "kuehlen_f1");
+        QWidget* w = heizen ? static_cast<QWidget*>(l.heizen()) : l.kuehlen();
+        w->setFocus();
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(w, &f2);
+        EXPECT_EQ(l.app->hilfe(), nullptr);
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(w, &f1);
+        EXPECT_NE(l.app->hilfe(), nullptr);
+    }
 }
 
 TEST(HeizenKuehlen, Screenshots) {
