@@ -33,14 +33,35 @@ double offen(const Schritttabelle& t, double maximum) {
 // Segments of a bar laid one on the other, given by the running sums up to their tops: each
 // box runs from the top of the one below it (the base line for the first) up to its sum,
 // drawn bottom up, so each covers the top row of the one below.
+using Summen = std::vector<std::pair<double, uint32_t>>;
 void segmente(std::vector<Kasten>& out, const BalkenRahmen& r, double schritt, double x1, double x2,
-              std::initializer_list<std::pair<double, uint32_t>> bis) {
+              const Summen& bis) {
     double yUnten = r.yBalken;
     for (const auto& [summe, farbe] : bis) {
         const double yOben = r.wertY(summe, schritt);
         out.push_back({x1, yUnten, x2, yOben, farbe});
         yUnten = yOben;
     }
+}
+
+// A monthly chart of the heating window: the scale of its largest value and, per month, a
+// left bar (x to x + 8) and a right bar (x + 10 to x + 18) from their running sums.
+struct Monatspaar {
+    Summen links, rechts;
+};
+template <typename Monat>
+Balkenbild monatsdiagramm(float maximum, Monat monat) {
+    Balkenbild b;
+    b.maximum = maximum;
+    b.schritt = schrittHeizbilanzMonat(maximum);
+    const BalkenRahmen r = rahmenMonat();
+    for (int k = 1; k <= 12; ++k) {
+        const Monatspaar p = monat(k);
+        const double x = monatLinks(k);
+        segmente(b.kaesten, r, b.schritt, x, x + 8, p.links);
+        segmente(b.kaesten, r, b.schritt, x + 10, x + 18, p.rechts);
+    }
+    return b;
 }
 
 }  // namespace
@@ -95,24 +116,17 @@ double schrittHeizbilanzJahr(double verluste) { return offen(kJahrVerluste, verl
 double schrittNutzungJahr(double maximum) { return offen(kSchrittJahrbilanz, maximum); }
 
 Balkenbild heizbilanzDiagramm(const Model& m) {
-    Balkenbild b;
     float maximum = 1;
     const double an = nutzflaeche(m);
     for (int k = 1; k <= 12; ++k) {
         const float v = sng((static_cast<double>(m.Monate(k).Qinf) + m.Monate(k).Qtr) / an);
         if (v > maximum) maximum = v;
     }
-    b.maximum = maximum;
-    b.schritt = schrittHeizbilanzMonat(maximum);
-    const BalkenRahmen r = rahmenMonat();
-    for (int k = 1; k <= 12; ++k) {
+    return monatsdiagramm(maximum, [&](int k) {
         const Heizbilanzwerte v = heizbilanzMonat(m, k);
-        const double x = monatLinks(k);
-        segmente(b.kaesten, r, b.schritt, x, x + 8, {{v.Qtr, kFarbeTransmission}, {v.Qtr + v.Qinf, kFarbeLueftung}});
-        segmente(b.kaesten, r, b.schritt, x + 10, x + 18,
-                 {{v.Qh, kFarbeHeizwaerme}, {v.Qh + v.Qi, kFarbeIntern}, {v.Qh + v.Qi + v.Qsol, kFarbeSolar}});
-    }
-    return b;
+        return Monatspaar{{{v.Qtr, kFarbeTransmission}, {v.Qtr + v.Qinf, kFarbeLueftung}},
+                          {{v.Qh, kFarbeHeizwaerme}, {v.Qh + v.Qi, kFarbeIntern}, {v.Qh + v.Qi + v.Qsol, kFarbeSolar}}};
+    });
 }
 
 Balkenbild jahrBilanzDiagramm(const Model& m) {
@@ -128,23 +142,17 @@ Balkenbild jahrBilanzDiagramm(const Model& m) {
 }
 
 Balkenbild nutzungsgradMonatDiagramm(const Model& m) {
-    Balkenbild b;
     float maximum = 1;
     for (int k = 1; k <= 12; ++k) {
         const Nutzungswerte v = nutzungMonat(m, k);
         if (v.Qi_ges > maximum) maximum = sng(v.Qi_ges);
         if (v.Qsol_ges > maximum) maximum = sng(v.Qsol_ges);
     }
-    b.maximum = maximum;
-    b.schritt = schrittHeizbilanzMonat(maximum);
-    const BalkenRahmen r = rahmenMonat();
-    for (int k = 1; k <= 12; ++k) {
+    return monatsdiagramm(maximum, [&](int k) {
         const Nutzungswerte v = nutzungMonat(m, k);
-        const double x = monatLinks(k);
-        segmente(b.kaesten, r, b.schritt, x, x + 8, {{v.Qsol, kFarbeSolar}, {v.Qsol_ges, kFarbeSolarUngenutzt}});
-        segmente(b.kaesten, r, b.schritt, x + 10, x + 18, {{v.Qi, kFarbeIntern}, {v.Qi_ges, kFarbeInternUngenutzt}});
-    }
-    return b;
+        return Monatspaar{{{v.Qsol, kFarbeSolar}, {v.Qsol_ges, kFarbeSolarUngenutzt}},
+                          {{v.Qi, kFarbeIntern}, {v.Qi_ges, kFarbeInternUngenutzt}}};
+    });
 }
 
 Balkenbild nutzungsgradJahrDiagramm(const Model& m) {
