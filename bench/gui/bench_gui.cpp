@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
@@ -110,6 +112,12 @@ void BM_EnergyWindowVisibleBarChange(benchmark::State& state) {
     wandlaengeAendern(state, "Energie", "E_Energie", true);
 }
 BENCHMARK(BM_EnergyWindowVisibleBarChange)->Unit(benchmark::kMicrosecond);
+
+void BM_WallLengthBarChangeHeatingWindow(benchmark::State& state) { wandlaengeAendern(state, "Heizen", "A_Heizen"); }
+BENCHMARK(BM_WallLengthBarChangeHeatingWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_WallLengthBarChangeCoolingWindow(benchmark::State& state) { wandlaengeAendern(state, "Kuehlen", "A_Kuehlen"); }
+BENCHMARK(BM_WallLengthBarChangeCoolingWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
