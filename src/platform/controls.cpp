@@ -1,7 +1,12 @@
 #include "platform/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include "platform/units.h"
 
@@ -17,8 +22,48 @@ QString lineBreaks(const QString& caption) {
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name)
     : QScrollBar(o, parent) {
     setObjectName(name);
+    // Qt's scroll bars keep out of the focus chain; these take part in it as every other
+    // control of the windows does.
+    setFocusPolicy(Qt::StrongFocus);
     // valueChanged is emitted only when the value differs, whoever sets it.
     connect(this, &QScrollBar::valueChanged, this, [this] { emit Change(); });
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+    // Qt's own mapping turns the horizontal arrows round for scroll bars.
+    SliderAction a = SliderNoAction;
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: a = SliderSingleStepSub; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: a = SliderSingleStepAdd; break;
+        case Qt::Key_PageUp: a = SliderPageStepSub; break;
+        case Qt::Key_PageDown: a = SliderPageStepAdd; break;
+        case Qt::Key_Home: a = SliderToMinimum; break;
+        case Qt::Key_End: a = SliderToMaximum; break;
+        default: QScrollBar::keyPressEvent(e); return;
+    }
+    triggerAction(a);
+    e->accept();
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* e) {
+    if (isEnabled()) setFocus(Qt::MouseFocusReason);
+    QScrollBar::wheelEvent(e);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e) {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    QStyleOptionFocusRect fokus;
+    fokus.initFrom(this);
+    fokus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this)
+                     .adjusted(2, 2, -2, -2);
+    fokus.backgroundColor = palette().color(QPalette::Button);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
 }
 
 void ScrollBar::setup(int min, int max, int smallChange, int largeChange) {

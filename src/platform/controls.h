@@ -1,6 +1,8 @@
 // Controls whose handlers run as the windows expect: a handler runs when code sets a value
 // exactly as when the user does, nested inside the setting call.
 //  - ScrollBar: Change only when the value really changes (also while the thumb is dragged).
+//    It takes the focus by Tab, by a click and by the mouse wheel, and moves with the arrow
+//    keys by its small step and with Page Up / Page Down by its large step.
 //  - ListBox, ComboBox: Click when the selected index changes to an entry; clearing the
 //    selection (index -1) runs no handler.
 //  - OptionButton: Click when it becomes selected; it can also be cleared from code.
@@ -29,6 +31,17 @@ public:
     bool setValueChecked(int v);
 signals:
     void Change();
+
+protected:
+    // Left and Up take the small step away, Right and Down add it; Page Up and Page Down
+    // take away or add the large step; Home and End go to Min and Max.
+    void keyPressEvent(QKeyEvent* e) override;
+    // A turn of the wheel is a user's move like a click: the bar takes the focus first, so
+    // that rules which tell a user's move by the focus see it.
+    void wheelEvent(QWheelEvent* e) override;
+    // The bar that holds the focus marks its thumb, so that a keyboard user sees which
+    // bar the arrow keys move.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class ListBox : public QListWidget {
