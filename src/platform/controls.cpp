@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/units.h"
 
@@ -212,6 +215,74 @@ void Label::setBorder(bool on) {
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+int beschriftungsEnde(const QLabel* l) {
+    const QRect cr = l->contentsRect();
+    const int flags = static_cast<int>(QStyle::visualAlignment(l->layoutDirection(), l->alignment())) |
+                      (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetrics fm = l->fontMetrics();
+    QString text = l->text();
+    // Blanks at the end show nothing.
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return l->x() + fm.boundingRect(cr, flags, text).right() + 1;
+}
+
+namespace {
+
+// The watcher of one follower: it remembers the place the follower is given and moves it
+// behind the caption when the caption's text would reach it.
+class BeschriftungsFolger : public QObject {
+public:
+    BeschriftungsFolger(QWidget* folger, QLabel* beschriftung, int abstand)
+        : QObject(folger),
+          folger_(folger),
+          beschriftung_(beschriftung),
+          abstand_(abstand),
+          gegeben_(folger->x()),
+          gesetzt_(folger->x()) {
+        folger->installEventFilter(this);
+        beschriftung->installEventFilter(this);
+        if (QWidget* p = folger->parentWidget()) p->installEventFilter(this);
+        platzieren();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Show:
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::LayoutRequest:  // a caption's text changed while shown
+                platzieren();
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void platzieren() {
+        if (beschriftung_.isNull()) return;
+        // A place this watcher did not set was given from outside; a hidden widget reports
+        // its moves only when shown, so the place itself tells.
+        if (folger_->x() != gesetzt_) gegeben_ = folger_->x();
+        gesetzt_ = std::max(gegeben_, beschriftungsEnde(beschriftung_) + abstand_);
+        if (gesetzt_ != folger_->x()) folger_->move(gesetzt_, folger_->y());
+    }
+
+    QWidget* folger_;
+    QPointer<QLabel> beschriftung_;
+    int abstand_;
+    int gegeben_;
+    int gesetzt_;
+};
+
+}  // namespace
+
+void hinterBeschriftung(QWidget* folger, QLabel* beschriftung, int abstand) {
+    new BeschriftungsFolger(folger, beschriftung, abstand);
 }
 
 namespace {

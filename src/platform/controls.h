@@ -123,6 +123,16 @@ Label* inputLabel(QWidget* parent, const QString& name, int left, int top, int w
 Label* computedLabel(QWidget* parent, const QString& name, int left, int top, int width,
                      int height);
 
+// Keeps `folger` (a picture, an index) right after the text of `beschriftung`, a label of the
+// same container: its left edge is the larger of the place it is given and the end of the
+// caption's text, measured in the caption's font, plus `abstand` pixels. The place it is
+// given is the one it has now, or the one a later move gives it (another language's
+// layout); the measure is taken again whenever one of the two is moved or shown, or the
+// caption's font changes.
+void hinterBeschriftung(QWidget* folger, QLabel* beschriftung, int abstand);
+// The end of a label's text, in its container's pixels: where the widest line ends.
+int beschriftungsEnde(const QLabel* beschriftung);
+
 // Captions may hold CR, LF or CR LF as line breaks; widgets break lines at LF only.
 QString lineBreaks(const QString& caption);
 
