@@ -39,7 +39,8 @@ protected:
     // A turn of the wheel is a user's move like a click: the bar takes the focus first, so
     // that rules which tell a user's move by the focus see it.
     void wheelEvent(QWheelEvent* e) override;
-    // The bar that holds the focus marks its thumb, so that a keyboard user sees which
+    // The bar that holds the focus marks its thumb as the style marks a focused control (in
+    // this style once the keyboard has moved the focus), so that a keyboard user sees which
     // bar the arrow keys move.
     void paintEvent(QPaintEvent* e) override;
 };

@@ -271,3 +271,24 @@ TEST(Tastatur, WorldMapBarOfTheClimateWindow) {
     taste(k->HScroll1, Qt::Key_PageUp);
     EXPECT_EQ(k->HScroll1->value(), 7);
 }
+
+// Each input window with a bar that the keyboard gave the focus: its thumb carries the focus
+// mark.
+TEST(Bildschirmfotos, InputWindowsWithAFocusedBar) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(std::string("ta_foto_") + sp, sp);
+        for (const auto& f : kEingabefenster) {
+            QWidget* w = l.zeigenUndHolen(f.knopf, f.fenster);
+            ScrollBar* sb = sichtbareBalken(w).front();
+            const QImage ohne = sb->grab().toImage();
+            // Tab away and back, as a user walks the window with the keyboard.
+            sb->setFocus();
+            taste(sb, Qt::Key_Tab);
+            taste(QApplication::focusWidget(), Qt::Key_Backtab);
+            ASSERT_TRUE(sb->hasFocus()) << f.fenster;
+            const QImage mit = sb->grab().toImage();
+            EXPECT_NE(ohne, mit) << f.fenster << ": the focus shows on the bar";
+            FensterLauf::foto(w, QString::fromLatin1(f.fenster) + QStringLiteral("_fokus_") + QString::fromLatin1(sp));
+        }
+    }
+}
