@@ -226,10 +226,20 @@ std::vector<std::string> beschriftungsMaengel(QWidget* fenster, const QStringLis
         for (const QRect& teil : t.teile) flaeche += teil.translated(w->pos());
         // Crossed by the border or the caption of the frame that holds it.
         if (auto* g = qobject_cast<QGroupBox*>(eltern)) {
-            const QRect r = rahmenTeil(g, QStyle::SC_GroupBoxFrame);
-            QRegion rand = QRegion(r) - QRegion(r.adjusted(1, 1, -1, -1));
-            Text titel;
-            if (textVon(g, titel)) rand += titel.flaeche;
+            // The frame drawn alone, without its children: its border and caption.
+            QImage nur(g->size(), QImage::Format_RGB32);
+            const QRgb grund = grundVon(g);
+            nur.fill(grund);
+            g->render(&nur, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            QRegion rand;
+            for (int y = 0; y < nur.height(); ++y)
+                for (int x = 0; x < nur.width(); ++x) {
+                    if (!tinte(nur.pixel(x, y), grund)) continue;
+                    int bis = x;
+                    while (bis + 1 < nur.width() && tinte(nur.pixel(bis + 1, y), grund)) ++bis;
+                    rand += QRect(x, y, bis - x + 1, 1);
+                    x = bis;
+                }
             if (rand.intersects(flaeche))
                 maengel.push_back(beschreibung(w, t) + " runs into the border or caption of " +
                                   nameVon(g).toStdString());

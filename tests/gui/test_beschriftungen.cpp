@@ -150,10 +150,11 @@ TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
              (new Label(QStringLiteral("Text"), g, QStringLiteral("L")))->setGeometry(2, 0, 60, 16);
          },
          "L \"Text\" runs into the border or caption of G"},
-        {"label across the frame's left border",
+        {"label across the frame's dark left border",
          [](QWidget* w) {
              auto* g = new QGroupBox(w);
              g->setObjectName(QStringLiteral("G"));
+             g->setStyleSheet(QStringLiteral("QGroupBox { border: 2px solid black; }"));
              g->setGeometry(0, 0, 150, 60);
              (new Label(QStringLiteral("Text"), g, QStringLiteral("L")))->setGeometry(0, 20, 60, 16);
          },
