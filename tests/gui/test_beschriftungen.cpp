@@ -13,6 +13,7 @@
 #include "input/daemmung.h"
 #include "input/geometrie.h"
 #include "platform/picturebox.h"
+#include "shell/start.h"
 #include "platform/units.h"
 #include "test_fenster_lauf.h"
 
@@ -241,5 +242,20 @@ TEST(Beschriftungen, FormulaPicturesFollowTheCaptionsOfTheKeyFiguresWindow) {
             const int nachText = beschriftungsEnde(c) + fm.horizontalAdvance(QLatin1Char(' '));
             EXPECT_EQ(f.bild->x(), std::max(tw(en ? f.englisch : f.design), nachText)) << sp << " " << f.caption;
         }
+    }
+}
+
+// The main window with its two button bars and the start window.
+TEST(Beschriftungen, MainAndStartWindowsInBothLanguages) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        QWidget* h = l.app->haupt();
+        h->show();
+        pruefen(h, l.z("Haupt"));
+        QWidget* s = l.app->start();
+        ASSERT_TRUE(s);
+        s->show();
+        pruefen(s, l.z("Start"));
+        s->hide();
     }
 }
