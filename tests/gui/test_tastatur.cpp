@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWheelEvent>
 #include <set>
 
@@ -75,14 +76,14 @@ const struct {
 
 }  // namespace
 
-// Tab walks through every shown bar of each input window; each bar also takes the focus by a
+// Tab walks through every shown bar of each input window (also the roof-height bar of a
+// heated attic and the bars of another facade's panel); each bar also takes the focus by a
 // click (the policy a click asks for).
 TEST(Tastatur, TabReachesEveryBarOfTheInputWindows) {
     Lauf l("ta_tab");
-    for (const auto& f : kEingabefenster) {
-        QWidget* w = l.zeigenUndHolen(f.knopf, f.fenster);
+    auto pruefen = [](QWidget* w, const std::string& was) {
         const std::vector<ScrollBar*> balken = sichtbareBalken(w);
-        ASSERT_FALSE(balken.empty()) << f.fenster;
+        ASSERT_FALSE(balken.empty()) << was;
         std::set<std::string> erwartet;
         for (ScrollBar* sb : balken) {
             erwartet.insert(sb->objectName().toStdString());
@@ -90,8 +91,21 @@ TEST(Tastatur, TabReachesEveryBarOfTheInputWindows) {
         }
         std::set<std::string> erreicht = perTabErreicht(w, balken.front());
         erreicht.insert(balken.front()->objectName().toStdString());
-        EXPECT_EQ(erreicht, erwartet) << f.fenster;
-    }
+        EXPECT_EQ(erreicht, erwartet) << was;
+    };
+    for (const auto& f : kEingabefenster) pruefen(l.zeigenUndHolen(f.knopf, f.fenster), f.fenster);
+
+    auto* g = static_cast<E_Geometrie*>(l.zeigenUndHolen("Geometrie", "E_Geometrie"));
+    g->Check_Dachgeschoss->setValue(1);
+    ASSERT_TRUE(g->hd_sb->isVisibleTo(g));
+    pruefen(g, "E_Geometrie with a heated attic");
+
+    E_Fenster* f = l.fenster();
+    l.zeigen("Fenster");
+    l.c<OptionButton>(f, QStringLiteral("Option1(1)"))->click();
+    l.c<QPushButton>(f, QStringLiteral("Command_HR(0)"))->click();
+    ASSERT_TRUE(l.c<ScrollBar>(f, QStringLiteral("gfn_sb"))->isVisibleTo(f));
+    pruefen(f, "E_Fenster, north panel");
 }
 
 // Every shown bar of the four windows: Right or Down adds the small step, Left or Up takes it
