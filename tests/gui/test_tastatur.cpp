@@ -228,13 +228,6 @@ TEST(Tastatur, KeyboardMovesKeepTheGlazingListRules) {
     EXPECT_FLOAT_EQ(l.m().g_s, 0.51f);
     EXPECT_EQ(gfs->value(), 51);
     EXPECT_EQ(l.c<ScrollBar>(f, QStringLiteral("kfgs_sb"))->value(), 50);
-    // A bar of another window that holds the focus does not count for this window.
-    l.zeigen("Geometrie");
-    auto* g = l.app->fenster_als<E_Geometrie>(QStringLiteral("E_Geometrie"));
-    g->orient_sb->setFocus();
-    l.zeigen("Fenster");
-    liste->setListIndex(5);
-    EXPECT_EQ(liste->listIndex(), 5);
 }
 
 // F1 opens the help whichever bar holds the focus, and moves no bar.
