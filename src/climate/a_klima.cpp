@@ -129,17 +129,23 @@ A_Klima::A_Klima(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLitera
     };
     zeilen(Frame1, gebaeude, 11);
 
-    // The formula pictures after the captions of rows 2 to 5.
-    auto bild = [&](const char* name, int links, int zeile, int w, int h, const QString& text) {
+    // The formula pictures after the captions of rows 2 to 5: at their designed places, or
+    // further right, one blank after the caption's text, where the text is longer.
+    auto folgen = [&](QWidget* bild, const char* caption) {
+        auto* c = Frame1->findChild<QLabel*>(QString::fromLatin1(caption));
+        hinterBeschriftung(bild, c, c->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    };
+    auto bild = [&](const char* name, const char* caption, int links, int zeile, int w, int h, const QString& text) {
         auto* l = new Label(QString(), Frame1, QString::fromLatin1(name));
         l->setPixmap(formel(w, h, text));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setGeometry(tw(links), tw(180 + zeile * 300) + (tw(270) - h) / 2, w, h);
+        folgen(l, caption);
         return l;
     };
-    Image1 = bild("Image1", 2130, 1, 33, 17, QStringLiteral("(U·A)"));
-    Image2 = bild("Image2", 1740, 2, 91, 19, QStringLiteral("(n·(ρ·c)ʟ·Vʟ)"));
-    Image3 = bild("Image3", 1140, 3, 124, 19, QStringLiteral("(U·A + n·(ρ·c)ʟ·Vʟ)"));
+    Image1 = bild("Image1", "Label7", 2130, 1, 33, 17, QStringLiteral("(U·A)"));
+    Image2 = bild("Image2", "Label4", 1740, 2, 91, 19, QStringLiteral("(n·(ρ·c)ʟ·Vʟ)"));
+    Image3 = bild("Image3", "Label25", 1140, 3, 124, 19, QStringLiteral("(U·A + n·(ρ·c)ʟ·Vʟ)"));
     Picture3 = new PictureBox(Frame1, QStringLiteral("Picture3"));
     Picture3->setBorder(PictureBox::Border::None);
     Picture3->setGeometry(tw(1560), tw(180 + 4 * 300) + (tw(270) - 12) / 2, 12, 12);
@@ -147,6 +153,7 @@ A_Klima::A_Klima(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLitera
     Picture3->currentX = 2;
     Picture3->currentY = -2;
     Picture3->print(QStringLiteral("τ"));
+    folgen(Picture3, "Label22");
 }
 
 Beschriftungen A_Klima::englisch(const Model&) {

@@ -1,6 +1,5 @@
 #include "input/fenster.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QFrame>
@@ -39,28 +38,11 @@ Label* beschriftung(QWidget* parent, const char* name, const char* text, int x, 
     return l;
 }
 
-namespace {
-// A bar turned by the mouse wheel takes the focus first, as a click would: the windows
-// window tells a user's move from the program's by the focus.
-class FokusBeimRad : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Wheel) static_cast<QWidget*>(o)->setFocus(Qt::MouseFocusReason);
-        return false;
-    }
-};
-}  // namespace
-
 ScrollBar* balken(QWidget* parent, const QString& name, int x, int y, int breite, int min, int max, int wert,
                   int grosserSchritt) {
     auto* sb = new ScrollBar(Qt::Horizontal, parent, name);
     sb->setup(min, max, 1, grosserSchritt);
     sb->setValue(wert);
-    sb->setFocusPolicy(Qt::StrongFocus);
-    sb->installEventFilter(new FokusBeimRad(sb));
     placeTw(sb, x, y, breite, 255);
     return sb;
 }

@@ -28,9 +28,7 @@ void fensterStil(QWidget* w);
 QGroupBox* rahmen(QWidget* parent, const char* name, const char* titel, int x, int y, int breite, int hoehe);
 // A plain caption label, transparent.
 Label* beschriftung(QWidget* parent, const char* name, const char* text, int x, int y, int breite, int hoehe);
-// A horizontal scroll bar that takes the focus when clicked or turned by the mouse wheel,
-// with its design value set
-// before any handler is connected.
+// A horizontal scroll bar with its design value set before any handler is connected.
 ScrollBar* balken(QWidget* parent, const QString& name, int x, int y, int breite, int min, int max, int wert,
                   int grosserSchritt);
 // A unit written as a fraction: the caption's first word above a short line, the rest below.

@@ -148,10 +148,13 @@ void E_Gebaeude::bauen() {
     auto* soll = rahmen(this, "Frame3", "Soll-Raumlufttemperatur", 120, 0, 2460, 735);
     beschriftung(soll, "Bezeichnung7", "°C", 2160, 360, 240, 225);
     auto* klima = rahmen(this, "Frame9", "Effizienzfaktor Klimaanlage", 2640, 0, 2520, 735);
-    bruchEinheit(klima, "Label8", "Line2", " kWh kWh", 1620, 180);
+    Label* kwh = bruchEinheit(klima, "Label8", "Line2", " kWh kWh", 1620, 180);
+    // The indices stand at their designed place or, where the unit's text is wider, right
+    // after it.
     for (auto [n, c, y] : {std::tuple{"Label9", "Kühl", 240}, std::tuple{"Label10", "Strom", 480}}) {
         Label* l = beschriftung(klima, n, c, 1980, y, 480, 180);
         l->setFont(vbFont(QStringLiteral("Small Fonts"), 6));
+        hinterBeschriftung(l, kwh, 1);
     }
     auto* ueber = rahmen(this, "Frame7", "Überwärmungsgrenze", 120, 780, 5040, 855);
     beschriftung(ueber, "Label19", "Überwärmung bei einer Raumtemperatur größer als . . .", 120, 270, 4800, 225);
@@ -189,12 +192,14 @@ void E_Gebaeude::bauen() {
         connect(sb_[i], &ScrollBar::Change, this, [this, b] { balken_Change(b); });
     }
 
-    auto* aussen = rahmen(this, "Frame6", "Art der Außenwände", 120, 4080, 2460, 1035);
+    // The two wall-type frames take the outer margins and part of the gap between them, so
+    // that their English captions fit.
+    auto* aussen = rahmen(this, "Frame6", "Art der Außenwände", 60, 4080, 2550, 1035);
     aussen_ = new ListBox(aussen, QStringLiteral("Aussenwandart"));
-    placeTw(aussen_, 120, 240, 2220, 675);
-    auto* innen = rahmen(this, "Frame5", "Art der Innenwände", 2700, 4080, 2460, 1035);
+    placeTw(aussen_, 120, 240, 2310, 675);
+    auto* innen = rahmen(this, "Frame5", "Art der Innenwände", 2670, 4080, 2550, 1035);
     innen_ = new ListBox(innen, QStringLiteral("Innenwandart"));
-    placeTw(innen_, 120, 240, 2220, 675);
+    placeTw(innen_, 120, 240, 2310, 675);
     connect(aussen_, &ListBox::Click, this, [this] { Aussenwandart_Click(); });
     connect(innen_, &ListBox::Click, this, [this] { Innenwandart_Click(); });
 

@@ -1,7 +1,15 @@
 #include "platform/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/units.h"
 
@@ -17,8 +25,48 @@ QString lineBreaks(const QString& caption) {
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name)
     : QScrollBar(o, parent) {
     setObjectName(name);
+    // Qt's scroll bars keep out of the focus chain; these take part in it as every other
+    // control of the windows does.
+    setFocusPolicy(Qt::StrongFocus);
     // valueChanged is emitted only when the value differs, whoever sets it.
     connect(this, &QScrollBar::valueChanged, this, [this] { emit Change(); });
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e) {
+    // Qt's own mapping turns the horizontal arrows round for scroll bars.
+    SliderAction a = SliderNoAction;
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: a = SliderSingleStepSub; break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: a = SliderSingleStepAdd; break;
+        case Qt::Key_PageUp: a = SliderPageStepSub; break;
+        case Qt::Key_PageDown: a = SliderPageStepAdd; break;
+        case Qt::Key_Home: a = SliderToMinimum; break;
+        case Qt::Key_End: a = SliderToMaximum; break;
+        default: QScrollBar::keyPressEvent(e); return;
+    }
+    triggerAction(a);
+    e->accept();
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* e) {
+    if (isEnabled()) setFocus(Qt::MouseFocusReason);
+    QScrollBar::wheelEvent(e);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e) {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    QStyleOptionFocusRect fokus;
+    fokus.initFrom(this);
+    fokus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this)
+                     .adjusted(2, 2, -2, -2);
+    fokus.backgroundColor = palette().color(QPalette::Button);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
 }
 
 void ScrollBar::setup(int min, int max, int smallChange, int largeChange) {
@@ -167,6 +215,74 @@ void Label::setBorder(bool on) {
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+int beschriftungsEnde(const QLabel* l) {
+    const QRect cr = l->contentsRect();
+    const int flags = static_cast<int>(QStyle::visualAlignment(l->layoutDirection(), l->alignment())) |
+                      (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetrics fm = l->fontMetrics();
+    QString text = l->text();
+    // Blanks at the end show nothing.
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    return l->x() + fm.boundingRect(cr, flags, text).right() + 1;
+}
+
+namespace {
+
+// The watcher of one follower: it remembers the place the follower is given and moves it
+// behind the caption when the caption's text would reach it.
+class BeschriftungsFolger : public QObject {
+public:
+    BeschriftungsFolger(QWidget* folger, QLabel* beschriftung, int abstand)
+        : QObject(folger),
+          folger_(folger),
+          beschriftung_(beschriftung),
+          abstand_(abstand),
+          gegeben_(folger->x()),
+          gesetzt_(folger->x()) {
+        folger->installEventFilter(this);
+        beschriftung->installEventFilter(this);
+        if (QWidget* p = folger->parentWidget()) p->installEventFilter(this);
+        platzieren();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Show:
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::LayoutRequest:  // a caption's text changed while shown
+                platzieren();
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void platzieren() {
+        if (beschriftung_.isNull()) return;
+        // A place this watcher did not set was given from outside; a hidden widget reports
+        // its moves only when shown, so the place itself tells.
+        if (folger_->x() != gesetzt_) gegeben_ = folger_->x();
+        gesetzt_ = std::max(gegeben_, beschriftungsEnde(beschriftung_) + abstand_);
+        if (gesetzt_ != folger_->x()) folger_->move(gesetzt_, folger_->y());
+    }
+
+    QWidget* folger_;
+    QPointer<QLabel> beschriftung_;
+    int abstand_;
+    int gegeben_;
+    int gesetzt_;
+};
+
+}  // namespace
+
+void hinterBeschriftung(QWidget* folger, QLabel* beschriftung, int abstand) {
+    new BeschriftungsFolger(folger, beschriftung, abstand);
 }
 
 namespace {

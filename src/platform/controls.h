@@ -1,6 +1,8 @@
 // Controls whose handlers run as the windows expect: a handler runs when code sets a value
 // exactly as when the user does, nested inside the setting call.
 //  - ScrollBar: Change only when the value really changes (also while the thumb is dragged).
+//    It takes the focus by Tab, by a click and by the mouse wheel, and moves with the arrow
+//    keys by its small step and with Page Up / Page Down by its large step.
 //  - ListBox, ComboBox: Click when the selected index changes to an entry; clearing the
 //    selection (index -1) runs no handler.
 //  - OptionButton: Click when it becomes selected; it can also be cleared from code.
@@ -29,6 +31,18 @@ public:
     bool setValueChecked(int v);
 signals:
     void Change();
+
+protected:
+    // Left and Up take the small step away, Right and Down add it; Page Up and Page Down
+    // take away or add the large step; Home and End go to Min and Max.
+    void keyPressEvent(QKeyEvent* e) override;
+    // A turn of the wheel is a user's move like a click: the bar takes the focus first, so
+    // that rules which tell a user's move by the focus see it.
+    void wheelEvent(QWheelEvent* e) override;
+    // The bar that holds the focus marks its thumb as the style marks a focused control (in
+    // this style once the keyboard has moved the focus), so that a keyboard user sees which
+    // bar the arrow keys move.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class ListBox : public QListWidget {
@@ -109,6 +123,16 @@ protected:
 Label* inputLabel(QWidget* parent, const QString& name, int left, int top, int width, int height);
 Label* computedLabel(QWidget* parent, const QString& name, int left, int top, int width,
                      int height);
+
+// Keeps `folger` (a picture, an index) right after the text of `beschriftung`, a label of the
+// same container: its left edge is the larger of the place it is given and the end of the
+// caption's text, measured in the caption's font, plus `abstand` pixels. The place it is
+// given is the one it has now, or the one a later move gives it (another language's
+// layout); the measure is taken again whenever one of the two is moved or shown, or the
+// caption's font changes.
+void hinterBeschriftung(QWidget* folger, QLabel* beschriftung, int abstand);
+// The end of a label's text, in its container's pixels: where the widest line ends.
+int beschriftungsEnde(const QLabel* beschriftung);
 
 // Captions may hold CR, LF or CR LF as line breaks; widgets break lines at LF only.
 QString lineBreaks(const QString& caption);

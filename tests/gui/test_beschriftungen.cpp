@@ -1,0 +1,261 @@
+// Every caption of the built windows, in both languages and in the states that show other
+// captions, can be read whole: nothing clips it and nothing covers it.
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+
+#include "beschriftungen_pruefen.h"
+#include "climate/a_klima.h"
+#include "climate/klima.h"
+#include "climate/klimaimport.h"
+#include "input/daemmung.h"
+#include "input/geometrie.h"
+#include "platform/picturebox.h"
+#include "shell/start.h"
+#include "platform/units.h"
+#include "test_fenster_lauf.h"
+
+using namespace kelo;
+using kelo::test::beschriftungsMaengel;
+using kelo::test::FensterLauf;
+
+namespace {
+
+void pruefen(QWidget* w, const std::string& zustand, const QStringList& ausgenommen = {}) {
+    for (const std::string& m : beschriftungsMaengel(w, ausgenommen)) ADD_FAILURE() << zustand << ": " << m;
+}
+
+struct Lauf : FensterLauf {
+    std::string sp;
+    explicit Lauf(const char* sprache) : FensterLauf(sprache, std::string("beschriftung_") + sprache), sp(sprache) {}
+    QWidget* zeige(const char* knopf, const char* fenster) {
+        zeigen(knopf);
+        return app->fenster(QString::fromLatin1(fenster));
+    }
+    std::string z(const char* fenster, const char* zustand = "") const {
+        return std::string(fenster) + " (" + sp + ") " + zustand;
+    }
+};
+
+}  // namespace
+
+TEST(Beschriftungen, InputWindowsInBothLanguages) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* g = static_cast<E_Geometrie*>(l.zeige("Geometrie", "E_Geometrie"));
+        pruefen(g, l.z("E_Geometrie", "attic not heated"));
+        g->Check_Dachgeschoss->setValue(1);
+        pruefen(g, l.z("E_Geometrie", "ridge north-south"));
+        g->Option_Dachfirst[2]->setValue(true);
+        pruefen(g, l.z("E_Geometrie", "ridge east-west"));
+
+        auto* d = static_cast<E_Daemmung*>(l.zeige("Daemmung", "E_Daemmung"));
+        pruefen(d, l.z("E_Daemmung", "heated attic"));
+        d->ft_sb->setValue(500);  // the door's note shows
+        g->Check_Dachgeschoss->setValue(0);
+        pruefen(d, l.z("E_Daemmung", "attic not heated, door too large"));
+
+        E_Fenster* f = l.fenster();
+        l.zeigen("Fenster");
+        pruefen(f, l.z("E_Fenster", "same windows"));
+        l.c<OptionButton>(f, QStringLiteral("Option1(1)"))->click();
+        for (int i = 0; i < 4; ++i) {
+            l.c<QPushButton>(f, QStringLiteral("Command_HR(%1)").arg(i))->click();
+            // The facade buttons lie over the panels' captions, as tabs of the panels.
+            pruefen(f, l.z("E_Fenster", "individual windows"),
+                    {QStringLiteral("Frame_Nord"), QStringLiteral("Frame_Sued"), QStringLiteral("Frame_Ost"),
+                     QStringLiteral("Frame_West")});
+        }
+
+        pruefen(l.zeige("Gebaeude", "E_Gebaeude"), l.z("E_Gebaeude"));
+    }
+}
+
+TEST(Beschriftungen, ClimateWindowsInBothLanguages) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* k = static_cast<E_Klima*>(l.zeige("Klima", "E_Klima"));
+        for (OptionButton* o : {k->Option1, k->Option2, k->Option3}) {
+            o->setValue(true);
+            pruefen(k, l.z("E_Klima", qPrintable(o->objectName())));
+        }
+        auto* a = l.app->fenster_als<A_Klima>(QStringLiteral("A_Klima"));
+        a->show();
+        l.app->Berechnen();
+        pruefen(a, l.z("A_Klima"));
+        QWidget* i = l.app->fenster(QStringLiteral("E_Klimaimport"));
+        i->show();
+        pruefen(i, l.z("E_Klimaimport"));
+    }
+}
+
+// The check itself, on small windows built for it: each defect is found, and a sound layout
+// passes.
+TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
+    const QFont schrift = vbFont(QStringLiteral("MS Sans Serif"), 8.25);
+    struct Fall {
+        const char* was;
+        std::function<void(QWidget*)> bauen;
+        const char* fehler;  // the start of an expected line, or "" for none
+    };
+    const Fall faelle[] = {
+        {"fits", [](QWidget* w) { (new Label(QStringLiteral("Kurz"), w, QStringLiteral("L")))->setGeometry(10, 10, 60, 16); },
+         ""},
+        {"label too narrow",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("Ein langer Text"), w, QStringLiteral("L"));
+             l->setWordWrap(false);
+             l->setGeometry(10, 10, 30, 16);
+         },
+         "L \"Ein langer Text\" needs"},
+        {"label past its frame",
+         [](QWidget* w) {
+             auto* g = new QGroupBox(w);
+             g->setObjectName(QStringLiteral("G"));
+             g->setGeometry(0, 0, 60, 60);
+             auto* l = new Label(QStringLiteral("Ein langer Text"), g, QStringLiteral("L"));
+             l->setWordWrap(false);
+             l->setGeometry(10, 20, 150, 16);
+         },
+         "L \"Ein langer Text\" runs past G"},
+        {"frame caption too long",
+         [](QWidget* w) {
+             auto* g = new QGroupBox(QStringLiteral("Eine sehr lange Überschrift"), w);
+             g->setObjectName(QStringLiteral("G"));
+             g->setGeometry(0, 0, 60, 60);
+         },
+         "G \"Eine sehr lange Überschrift\" needs"},
+        {"picture over the caption's end",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("Beschriftung"), w, QStringLiteral("L"));
+             l->setGeometry(10, 10, 150, 16);
+             auto* p = new PictureBox(w, QStringLiteral("P"));
+             p->setGeometry(10 + l->fontMetrics().horizontalAdvance(QStringLiteral("Beschrif")), 10, 12, 12);
+         },
+         "L \"Beschriftung\" is covered by P"},
+        {"picture right after the caption",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("Beschriftung"), w, QStringLiteral("L"));
+             l->setGeometry(10, 10, 150, 16);
+             auto* p = new PictureBox(w, QStringLiteral("P"));
+             p->setGeometry(beschriftungsEnde(l) + 2, 10, 12, 12);
+         },
+         ""},
+        {"label on the frame's caption",
+         [](QWidget* w) {
+             auto* g = new QGroupBox(QStringLiteral("Titel"), w);
+             g->setObjectName(QStringLiteral("G"));
+             g->setGeometry(0, 0, 150, 60);
+             (new Label(QStringLiteral("Text"), g, QStringLiteral("L")))->setGeometry(2, 0, 60, 16);
+         },
+         "L \"Text\" runs into the border or caption of G"},
+        {"label across the frame's dark left border",
+         [](QWidget* w) {
+             auto* g = new QGroupBox(w);
+             g->setObjectName(QStringLiteral("G"));
+             g->setStyleSheet(QStringLiteral("QGroupBox { border: 2px solid black; }"));
+             g->setGeometry(0, 0, 150, 60);
+             (new Label(QStringLiteral("Text"), g, QStringLiteral("L")))->setGeometry(0, 20, 60, 16);
+         },
+         "L \"Text\" runs into the border or caption of G"},
+    };
+    for (const Fall& f : faelle) {
+        QWidget w;
+        w.setFont(schrift);
+        w.resize(200, 80);
+        f.bauen(&w);
+        w.show();
+        const std::vector<std::string> m = beschriftungsMaengel(&w);
+        if (!*f.fehler) {
+            EXPECT_TRUE(m.empty()) << f.was << ": " << (m.empty() ? std::string() : m.front());
+            continue;
+        }
+        ASSERT_FALSE(m.empty()) << f.was;
+        EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const std::string& z) { return z.rfind(f.fehler, 0) == 0; }))
+            << f.was << ": " << m.front();
+    }
+}
+
+// A follower keeps the place it is given while the caption ends before it, else stands the
+// gap after the caption's text; a later move gives it a new place, also while hidden.
+TEST(Beschriftungen, FollowerStandsAfterTheCaptionOrAtItsGivenPlace) {
+    QWidget w;
+    w.setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    w.resize(400, 60);
+    auto* l = new Label(QStringLiteral("Kurz"), &w, QStringLiteral("L"));
+    l->setGeometry(10, 10, 300, 16);
+    auto* bild = new PictureBox(&w, QStringLiteral("P"));
+    bild->setGeometry(100, 10, 12, 12);
+    hinterBeschriftung(bild, l, 3);
+    w.show();
+    EXPECT_EQ(bild->x(), 100);  // "Kurz" ends near 35
+    const QString lang = QStringLiteral("Ein deutlich längerer Text");
+    l->setCaption(lang);
+    QApplication::processEvents();
+    const int ende = beschriftungsEnde(l);
+    EXPECT_GE(ende, 10 + l->fontMetrics().horizontalAdvance(lang));
+    ASSERT_GT(ende, 100);
+    EXPECT_EQ(bild->x(), ende + 3);
+    // Another place given from outside: the caption still ends after it.
+    bild->move(40, 10);
+    EXPECT_EQ(bild->x(), ende + 3);
+    // With a short caption again the given place holds.
+    l->setCaption(QStringLiteral("Kurz"));
+    QApplication::processEvents();
+    EXPECT_EQ(bild->x(), 40);
+    // Moved while hidden: the place counts when shown.
+    w.hide();
+    l->setCaption(lang);
+    bild->move(200, 10);
+    w.show();
+    EXPECT_EQ(bild->x(), 200);
+    bild->move(60, 10);
+    EXPECT_EQ(bild->x(), ende + 3);
+}
+
+// The climate key-figures window: the formula pictures and the time-constant symbol stand one
+// blank after their captions, or at their designed and English places where those lie further
+// right (at the fonts of this build every caption reaches past them).
+TEST(Beschriftungen, FormulaPicturesFollowTheCaptionsOfTheKeyFiguresWindow) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* a = l.app->fenster_als<A_Klima>(QStringLiteral("A_Klima"));
+        a->show();
+        const bool en = std::string(sp) == "e";
+        const struct {
+            QWidget* bild;
+            const char* caption;
+            int design, englisch;
+        } faelle[] = {{a->Image1, "Label7", 2130, 1900},
+                      {a->Image2, "Label4", 1740, 1800},
+                      {a->Image3, "Label25", 1140, 1050},
+                      {a->Picture3, "Label22", 1560, 1200}};
+        for (const auto& f : faelle) {
+            auto* c = a->Frame1->findChild<QLabel*>(QString::fromLatin1(f.caption));
+            const QFontMetrics fm = c->fontMetrics();
+            // The measured end lies at the text's advance or a pixel or two beyond (rounding).
+            const int vorschub = c->x() + fm.horizontalAdvance(c->text());
+            EXPECT_GE(beschriftungsEnde(c), vorschub) << f.caption;
+            EXPECT_LE(beschriftungsEnde(c), vorschub + 2) << f.caption;
+            const int nachText = beschriftungsEnde(c) + fm.horizontalAdvance(QLatin1Char(' '));
+            EXPECT_EQ(f.bild->x(), std::max(tw(en ? f.englisch : f.design), nachText)) << sp << " " << f.caption;
+        }
+    }
+}
+
+// The main window with its two button bars and the start window.
+TEST(Beschriftungen, MainAndStartWindowsInBothLanguages) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        QWidget* h = l.app->haupt();
+        h->show();
+        pruefen(h, l.z("Haupt"));
+        QWidget* s = l.app->start();
+        ASSERT_TRUE(s);
+        s->show();
+        pruefen(s, l.z("Start"));
+        s->hide();
+    }
+}
