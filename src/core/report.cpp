@@ -1,6 +1,8 @@
 #include "core/report.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "core/energie.h"
 #include "core/numbers.h"
@@ -673,18 +675,36 @@ std::string report_schreiben_englisch(const Model& m, const ReportFremdtexte& t,
 std::string report_dateiinhalt(const std::string& reporttext) {
     // A character beyond Windows-1252 becomes \uN? (N the signed 16-bit UTF-16 unit, '?' what
     // a reader without Unicode shows), so that no text of another window is lost.
-    std::string bytes = utf8ToCp1252(reporttext, [](std::string& out, char32_t cp) {
-        auto einheit = [&](unsigned v) {
-            out += "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(v))) + "?";
-        };
+    std::string bytes;
+    bytes.reserve(reporttext.size() + 2);
+    auto einheit = [&](unsigned v) {
+        bytes += "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(v))) + "?";
+    };
+    size_t i = 0;
+    while (i < reporttext.size()) {
+        const unsigned char c = static_cast<unsigned char>(reporttext[i]);
+        if (c < 0x80) {
+            bytes.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        const size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        const std::string_view zeichen(reporttext.data() + i, std::min(len, reporttext.size() - i));
+        i += zeichen.size();
+        const std::string cp1252 = utf8ToCp1252(zeichen);
+        if (cp1252 != "?" || len == 1 || zeichen.size() < len) {
+            bytes += cp1252;
+            continue;
+        }
+        char32_t cp = c & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(zeichen[k]) & 0x3F);
         if (cp >= 0x10000) {
-            const char32_t v = cp - 0x10000;
-            einheit(0xD800 + (v >> 10));
-            einheit(0xDC00 + (v & 0x3FF));
+            einheit(0xD800 + ((cp - 0x10000) >> 10));
+            einheit(0xDC00 + ((cp - 0x10000) & 0x3FF));
         } else {
             einheit(cp);
         }
-    });
+    }
     bytes += "\r\n";
     return bytes;
 }

@@ -54,10 +54,6 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string utf8ToCp1252(std::string_view s) {
-    return utf8ToCp1252(s, [](std::string& out, char32_t) { out.push_back('?'); });
-}
-
-std::string utf8ToCp1252(std::string_view s, const std::function<void(std::string&, char32_t)>& ersatz) {
     std::string out;
     out.reserve(s.size());
     size_t i = 0;
@@ -83,13 +79,10 @@ std::string utf8ToCp1252(std::string_view s, const std::function<void(std::strin
             out.push_back(static_cast<char>(cp));
             continue;
         }
-        int mapped = -1;
+        char mapped = '?';
         for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == cp) { mapped = 0x80 + k; break; }
-        if (mapped < 0)
-            ersatz(out, cp);
-        else
-            out.push_back(static_cast<char>(mapped));
+            if (kHigh[k] == cp) { mapped = static_cast<char>(0x80 + k); break; }
+        out.push_back(mapped);
     }
     return out;
 }

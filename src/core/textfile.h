@@ -2,7 +2,6 @@
 // This module converts at the file boundary and writes files safely (temporary file + rename).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +11,6 @@ namespace kelo {
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
-// The same, but a character that Windows-1252 cannot hold is handed to `ersatz`, which
-// appends what stands for it (malformed UTF-8 still becomes '?').
-std::string utf8ToCp1252(std::string_view utf8, const std::function<void(std::string&, char32_t)>& ersatz);
 
 // Result of reading a text file: ok, or a message naming the file.
 struct TextFile {
