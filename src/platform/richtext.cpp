@@ -62,6 +62,7 @@ public:
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
             zeichen(c);
         }
+        ausgeben();
         absatzFormatSetzen();
     }
 
@@ -74,6 +75,7 @@ private:
     bool ueberspringt() const { return ueberspringenTiefe_ > 0 && int(stapel_.size()) >= ueberspringenTiefe_; }
 
     void gruppeSchliessen() {
+        ausgeben();
         if (stapel_.empty()) return;
         if (farbtabelle_ && int(stapel_.size()) == farbtabelleTiefe_) farbtabelle_ = false;
         if (ueberspringenTiefe_ > 0 && int(stapel_.size()) == ueberspringenTiefe_) ueberspringenTiefe_ = 0;
@@ -95,7 +97,14 @@ private:
             return;
         }
         if (ueberspringt()) return;
-        cursor_.insertText(QString(c), format());
+        puffer_ += c;
+    }
+
+    // Characters of one format go into the document together.
+    void ausgeben() {
+        if (puffer_.isEmpty()) return;
+        cursor_.insertText(puffer_, format());
+        puffer_.clear();
     }
 
     QTextCharFormat format() const {
@@ -126,6 +135,7 @@ private:
     }
 
     void absatzEnde() {
+        ausgeben();
         absatzFormatSetzen();
         seitenumbruch_ = false;
         cursor_.insertBlock();
@@ -175,6 +185,7 @@ private:
     }
 
     void wortAusfuehren(const QString& w, bool hatZahl, int n) {
+        ausgeben();
         // Destinations whose text is not shown.
         if (gruppeBegonnen_ && (w == QLatin1String("fonttbl") || w == QLatin1String("stylesheet") ||
                                 w == QLatin1String("info") || w == QLatin1String("pict"))) {
@@ -263,6 +274,7 @@ private:
     bool gruppeBegonnen_ = false;
     bool seitenumbruch_ = false;
     int ausstehend_ = 0;
+    QString puffer_;
     bool farbtabelle_ = false;
     int farbtabelleTiefe_ = 0;
     int rot_ = 0, gruen_ = 0, blau_ = 0;
