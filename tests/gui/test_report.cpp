@@ -1,6 +1,8 @@
 // The report window driven through the real App and its menu command, the rich-text reader,
 // and the saved report read back by Debian's rich-text converter.
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -328,4 +330,26 @@ TEST(AReport, Screenshots) {
             EXPECT_EQ(bild.pixelColor(3, 3), QColor(255, 255, 128));
         }
     }
+}
+
+TEST(AReport, CloseBoxUnloadsAndTheNextCommandLoadsTheDesignState) {
+    Lauf l("d", "gui_report_entladen");
+    A_Report* r = l.oeffnen();
+    ASSERT_TRUE(r);
+    const std::string pfad = joinPath(l.dir, "erster.rtf");
+    l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
+    r->Command_Speichern->click();
+    r->resize(622, 700);
+    QPointer<A_Report> alt(r);
+    r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alt.isNull());
+    A_Report* neu = l.oeffnen();
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->height(), 536);
+    EXPECT_EQ(neu->AktSeite->text(), QStringLiteral("1"));
+    // The new window no longer remembers the file of the old one.
+    neu->Command_Speichern->click();
+    ASSERT_EQ(l.dialogs.calls.size(), 2u);
+    EXPECT_NE(l.dialogs.calls[1].file.startFolder, QString::fromStdString(pfad));
 }
