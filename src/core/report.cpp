@@ -450,65 +450,22 @@ void Report::seite5() {
 // --- Page 6: end and primary energy of heating ---
 
 void Report::seite6() {
-    // The values the energy window shows after its last refresh.
-    const EnergieAnzeige e = Energie_Anzeige(m);
-    std::string traeger = e.Label27;
-    if (!traeger.empty()) traeger.pop_back();
-    traeger = rtfText(traeger);
-    const bool strom = !e.stromZeilenSichtbar;
-
+    const std::string traeger = rtfText(Traeger_Name(m));
+    const bool strom = Traeger_ist_Strom(m);
     titel("Ausgabe: Primär- und Endenergiebedarf Heizung", "Output: Primary and end energy demand for heating");
     zeile(s("\\fs30\\ul Energiebedarf der Heizungsanlage: \\plain\\fs20",
             "\\fs30\\ul Energy demand of the heating system: \\plain\\fs20"));
     zeile("");
     zeile("\\pard\\tx4300 ");
-    zeile(s("     Wärme:", "     Heat:"));
-    wert(s("          Heizwärmebedarf: \\tab ", "          Heat energy demand: \\tab "), e.anz_qhs_sum, kU);
-    wert(s("          Verluste bei der Wärmespeicherung: \\tab ", "          Losses of the heat storage: \\tab "),
-         e.anz_q_s, kU);
-    wert(s("          Wärmeverluste bei der Verteilung: \\tab ", "          Heat losses from the distribution: \\tab "),
-         e.anz_q_d, kU);
-    wert(s("          Verluste bei der Übergabe an die Räume: \\tab ",
-           "          Looses at the transmission to the rooms: \\tab "),
-         e.anz_q_ce, kU);
-    wert(s("          Aufwandszahl der Wärmeerzeugung: \\tab ", "          Expense number of heat generation: \\tab "),
-         e.anz_e_g);
-    zeile("");
-    wert(s("          Endenergiebedarf ", "          End energy demand ") + traeger + ": \\tab ",
-         e.anz_q_HE_Energietraeger, kU);
-    if (!strom) {
-        wert(s("          Primärenergiefaktor ", "          Primary energy factor ") + traeger + ": \\tab ",
-             e.anz_Primaerenergiefaktor_Energietraeger);
-        wert(s("          Primärenergiebedarf ", "          Primary energy demand ") + traeger + ": \\tab ",
-             e.anz_q_PE_Energietraeger, kU);
-    }
-    zeile("");
-    zeile(s("     Hilfsenergie (Strom):", "     Auxiliary energy (electricity):"));
-    wert(s("          Hilfsenergiebedarf zur Wärmeerzeugung: \\tab ", "          Auxiliary energy for heat generation: \\tab "),
-         e.anz_q_g_he, kU);
-    wert(s("          Hilfsenergiebedarf zur Wärmespeicherung: \\tab ", "          Auxiliary energy for heat storage: \\tab "),
-         e.anz_q_s_he, kU);
-    wert(s("          Hilfsenergiebedarf zur Wärmeverteilung: \\tab ",
-           "          Auxiliary energy for heat distribution: \\tab "),
-         e.anz_q_d_he, kU);
-    zeile("");
-    wert(s("          Endenergiebedarf Hilfsenergie (Strom): \\tab ",
-           "          End energy demand auxiliary energy (electricity): \\tab "),
-         e.anz_q_HE_Strom, kU);
-    if (!strom) {
-        wert(s("          Primärenergiefaktor Strom: \\tab ", "          Primary energy factor electricity: \\tab "),
-             e.anz_Primaerenergiefaktor_Strom);
-        wert(s("          Primärenergiebedarf Hilfsenergie (Strom): \\tab ",
-               "          Primary energy demand auxiliary energy (electricity): \\tab "),
-             e.anz_q_PE_Strom, kU);
-        zeile("");
-    } else {
-        zeile("");
-        wert(s("     Primärenergiefaktor Strom: \\tab ", "     Primary energy factor electricity: \\tab "),
-             e.anz_Primaerenergiefaktor_Energietraeger);
-        wert(s("     Primärenergiebedarf Strom: \\tab ", "     Primary energy demand electricity: \\tab "),
-             e.anz_q_PE_Energietraeger, kU);
-        zeile("");
+    for (const Energiezeile& z : Heizenergie_Zeilen(m, en)) {
+        if (z.label.empty()) {
+            zeile("");
+        } else if (z.ueberschrift) {
+            zeile(std::string(static_cast<size_t>(z.einzug), ' ') + rtfText(z.label));
+        } else {
+            wert(std::string(static_cast<size_t>(z.einzug), ' ') + rtfText(z.label) + " \\tab ", z.wert,
+                 z.einheit ? kU : "");
+        }
     }
 
     // The monthly table: each month's share of the annual heating demand times the year's values.
@@ -589,6 +546,58 @@ void Report::seite7() {
 }
 
 }  // namespace
+
+std::string Traeger_Name(const Model& m) {
+    std::string name = Energie_Anzeige(m).Label27;
+    if (!name.empty()) name.pop_back();
+    return name;
+}
+
+std::vector<Energiezeile> Heizenergie_Zeilen(const Model& m, bool en) {
+    const EnergieAnzeige e = Energie_Anzeige(m);
+    const std::string traeger = Traeger_Name(m);
+    // The energy window hides its separate electricity rows exactly for electric heating.
+    const bool strom = !e.stromZeilenSichtbar;
+    auto s = [en](const char* de, const char* eng) { return std::string(en ? eng : de); };
+    std::vector<Energiezeile> z = {
+        {5, s("Wärme:", "Heat:"), "", false, true},
+        {10, s("Heizwärmebedarf:", "Heat energy demand:"), e.anz_qhs_sum, true},
+        {10, s("Verluste bei der Wärmespeicherung:", "Losses of the heat storage:"), e.anz_q_s, true},
+        {10, s("Wärmeverluste bei der Verteilung:", "Heat losses from the distribution:"), e.anz_q_d, true},
+        {10, s("Verluste bei der Übergabe an die Räume:", "Looses at the transmission to the rooms:"), e.anz_q_ce, true},
+        {10, s("Aufwandszahl der Wärmeerzeugung:", "Expense number of heat generation:"), e.anz_e_g, false},
+        {},
+        {10, s("Endenergiebedarf ", "End energy demand ") + traeger + ":", e.anz_q_HE_Energietraeger, true},
+    };
+    if (!strom) {
+        z.push_back({10, s("Primärenergiefaktor ", "Primary energy factor ") + traeger + ":",
+                     e.anz_Primaerenergiefaktor_Energietraeger, false});
+        z.push_back({10, s("Primärenergiebedarf ", "Primary energy demand ") + traeger + ":", e.anz_q_PE_Energietraeger,
+                     true});
+    }
+    z.push_back({});
+    z.push_back({5, s("Hilfsenergie (Strom):", "Auxiliary energy (electricity):"), "", false, true});
+    z.push_back({10, s("Hilfsenergiebedarf zur Wärmeerzeugung:", "Auxiliary energy for heat generation:"), e.anz_q_g_he, true});
+    z.push_back({10, s("Hilfsenergiebedarf zur Wärmespeicherung:", "Auxiliary energy for heat storage:"), e.anz_q_s_he, true});
+    z.push_back({10, s("Hilfsenergiebedarf zur Wärmeverteilung:", "Auxiliary energy for heat distribution:"), e.anz_q_d_he, true});
+    z.push_back({});
+    z.push_back({10, s("Endenergiebedarf Hilfsenergie (Strom):", "End energy demand auxiliary energy (electricity):"),
+                 e.anz_q_HE_Strom, true});
+    if (!strom) {
+        z.push_back({10, s("Primärenergiefaktor Strom:", "Primary energy factor electricity:"),
+                     e.anz_Primaerenergiefaktor_Strom, false});
+        z.push_back({10, s("Primärenergiebedarf Hilfsenergie (Strom):", "Primary energy demand auxiliary energy (electricity):"),
+                     e.anz_q_PE_Strom, true});
+    } else {
+        z.push_back({});
+        z.push_back({5, s("Primärenergiefaktor Strom:", "Primary energy factor electricity:"),
+                     e.anz_Primaerenergiefaktor_Energietraeger, false});
+        z.push_back({5, s("Primärenergiebedarf Strom:", "Primary energy demand electricity:"), e.anz_q_PE_Energietraeger,
+                     true});
+    }
+    z.push_back({});
+    return z;
+}
 
 std::string rtfText(const std::string& text) {
     std::string out;

@@ -44,6 +44,22 @@ struct ReportFremdtexte {
         anz_kuehllast, anz_kuehllast_spez, anz_Heizgrenztemp, anz_Heiztage;
 };
 
+// One row of the list of heating energy figures that the report's page 6 and the printed
+// energy page show: indentation (5 for headings and the electricity rows, 10 for figures, 0 for
+// an empty row), the label ending in ":", the value as the energy window shows it (empty for a
+// heading or an empty row), whether " kWh/(m² a)" follows it, and whether it is a heading.
+struct Energiezeile {
+    int einzug = 0;
+    std::string label, wert;
+    bool einheit = false;
+    bool ueberschrift = false;
+};
+// The rows after the last energy refresh, in the language of `englisch`; the carrier rows
+// and the primary-energy rows follow whether the heating runs on electricity.
+std::vector<Energiezeile> Heizenergie_Zeilen(const Model& m, bool englisch);
+// The carrier name of the energy window (its carrier label without the colon).
+std::string Traeger_Name(const Model& m);
+
 // The opening of every report document; it leaves the document group open.
 extern const char* const kReportAnfang;
 

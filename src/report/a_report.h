@@ -41,9 +41,6 @@ public:
     void temperaturverlauf_schreiben(int monatsnummer);
     void temperaturverlauf_exportieren();
 
-    // The texts of the other windows the report prints, read as they stand now. With
-    // `klimaAuffrischen` the key-figures window refills its loads and heating figures first.
-    ReportFremdtexte fremdtexte(bool klimaAuffrischen);
     // Text widths in the report's font, Times New Roman 9.75 pt, in pixels.
     static int textbreite(const std::string& text);
 

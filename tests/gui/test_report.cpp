@@ -22,6 +22,7 @@
 #include "platform/richtext.h"
 #include "platform/units.h"
 #include "report/a_report.h"
+#include "report/fremdtexte.h"
 #include "shell/haupt.h"
 
 using namespace kelo;
@@ -62,8 +63,7 @@ struct Lauf {
         return app->fenster_als<A_Report>(QStringLiteral("A_Report"));
     }
     std::string seite(int p) {
-        A_Report* r = app->fenster_als<A_Report>(QStringLiteral("A_Report"));
-        const ReportFremdtexte t = r->fremdtexte(false);
+        const ReportFremdtexte t = fremdtexte_lesen(*app, false);
         return app->model().Sprache == "e"
                    ? report_schreiben_englisch(app->model(), t, p, &A_Report::textbreite)
                    : report_schreiben(app->model(), t, p, &A_Report::textbreite);
