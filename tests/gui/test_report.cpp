@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLineEdit>
@@ -352,4 +354,15 @@ TEST(AReport, CloseBoxUnloadsAndTheNextCommandLoadsTheDesignState) {
     neu->Command_Speichern->click();
     ASSERT_EQ(l.dialogs.calls.size(), 2u);
     EXPECT_NE(l.dialogs.calls[1].file.startFolder, QString::fromStdString(pfad));
+}
+
+TEST(AReport, TextWidthsAreThoseOfTheTimesSubstitute) {
+    // Times New Roman is served by Liberation Serif; 9.75 pt are 13 pixels at 96 dpi.
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(13);
+    const QFontMetrics fm(f);
+    ASSERT_EQ(QFontInfo(vbFont(QStringLiteral("Times New Roman"), 9.75)).family(), QStringLiteral("Liberation Serif"));
+    for (const char* t : {"Auslegungsproportionalbereich: 1K, ", "Niedertemperaturkessel, Kessel und ", "W", ""})
+        EXPECT_EQ(A_Report::textbreite(t), fm.horizontalAdvance(QString::fromUtf8(t))) << t;
+    EXPECT_GT(A_Report::textbreite("Niedertemperaturkessel, Kessel und Verteilleitungen innerhalb"), 280);
 }
