@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
 #include "report/a_report.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 
 namespace {
 
@@ -89,6 +91,25 @@ void BM_OrientationBarChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
+
+// The energy window in the input column is visible (its labels, fuel pictures and monthly
+// chart are redrawn on every recalculation); the wall length changes from code.
+void BM_EnergyWindowVisibleBarChange(benchmark::State& state) {
+    Programm p;
+    p.app->haupt()->eMenue()->Click(QStringLiteral("Energie"));
+    QWidget* energie = p.app->vorhanden(QStringLiteral("E_Energie"));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!energie || energie->isHidden() || !sb) {
+        state.SkipWithError("energy window not shown or l_sb not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EnergyWindowVisibleBarChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "climate/a_klima.h"
 #include "climate/klima.h"
 #include "climate/klimaimport.h"
+#include "energy/e_energie.h"
 #include "input/daemmung.h"
 #include "input/fenster.h"
 #include "input/gebaeude.h"
@@ -19,6 +20,7 @@ void fenster_anmelden(App& app) {
     app.anmelden({"E_Daemmung", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Daemmung(a, p); }, E_Daemmung::englisch});
     app.anmelden({"E_Fenster", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Fenster(a, p); }, E_Fenster::englisch});
     app.anmelden({"E_Gebaeude", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Gebaeude(a, p); }, E_Gebaeude::englisch});
+    app.anmelden({"E_Energie", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Energie(a, p); }, E_Energie::englisch});
     app.anmelden({"E_Klima", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Klima(a, p); }, E_Klima::englisch});
     app.anmelden({"A_Klima", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Klima(a, p); }, A_Klima::englisch});
     app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
