@@ -19,6 +19,7 @@
 #include "app/app.h"
 #include "climate/klima.h"
 #include "core/report.h"
+#include "energy/e_energie.h"
 #include "core/textfile.h"
 #include "platform/controls.h"
 #include "platform/richtext.h"
@@ -365,4 +366,50 @@ TEST(AReport, TextWidthsAreThoseOfTheTimesSubstitute) {
     for (const char* t : {"Auslegungsproportionalbereich: 1K, ", "Niedertemperaturkessel, Kessel und ", "W", ""})
         EXPECT_EQ(A_Report::textbreite(t), fm.horizontalAdvance(QString::fromUtf8(t))) << t;
     EXPECT_GT(A_Report::textbreite("Niedertemperaturkessel, Kessel und Verteilleitungen innerhalb"), 280);
+}
+
+TEST(AReport, EnergyLinesQuoteWhatTheEnergyWindowShows) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp, "gui_report_energie");
+        auto* e = l.app->fenster_als<E_Energie>(QStringLiteral("E_Energie"));
+        ASSERT_TRUE(e);
+        for (int anlage : {2, 8}) {
+            e->Command_Click(E_Energie::System);
+            e->Label_Auswahl_Click(anlage);
+            ASSERT_EQ(l.app->model().Anlage, anlage);
+            auto label = [&](const char* name) {
+                auto* w = e->findChild<Label*>(QString::fromUtf8(name));
+                EXPECT_TRUE(w) << name;
+                return w ? w->caption().toStdString() : std::string();
+            };
+            const bool en = std::string(sp) == "e";
+            std::string traeger = label("Label27");
+            traeger.pop_back();
+            const std::string seite6 = l.seite(6);
+            const std::string u = " kWh/(m² a)";
+            EXPECT_NE(seite6.find((en ? "End energy demand " : "Endenergiebedarf ") + traeger + ": \\tab " +
+                                  label("anz_q_HE_Energieträger") + u),
+                      std::string::npos)
+                << sp << anlage;
+            EXPECT_NE(seite6.find(": \\tab " + label("anz_q_HE_Strom") + u), std::string::npos);
+            EXPECT_NE(seite6.find(": \\tab " + label("anz_e_g") + "\\par "), std::string::npos);
+            EXPECT_NE(seite6.find(": \\tab " + label("anz_q_PE_Energieträger") + u), std::string::npos);
+            // The separate electricity rows exactly while the window shows them.
+            const bool stromZeilen = e->findChild<Label*>(QStringLiteral("anz_Primärenergiefaktor_Strom"))->isVisibleTo(e);
+            EXPECT_EQ(stromZeilen, anlage == 2);
+            EXPECT_EQ(seite6.find(en ? "Primary energy factor electricity: \\tab 3" : "Primärenergiefaktor Strom: \\tab 3") <
+                          seite6.find("\\pard\\tx1800"),
+                      true);
+            EXPECT_EQ(seite6.find("\\pard\\tx1800\\tx5100") != std::string::npos, anlage == 8);
+            // Page 1 carries the system text of the energy window's label, wrapped.
+            const std::string seite1 = l.seite(1);
+            const std::string vor = en ? "Heating system: \\tab " : "Heizungssystem: \\tab ";
+            const size_t a = seite1.find(vor);
+            const size_t b = seite1.find(en ? "\\par      Heat transfer" : "\\par      Wärmeübergabe");
+            ASSERT_LT(a, b);
+            std::string system = seite1.substr(a + vor.size(), b - a - vor.size());
+            for (size_t k; (k = system.find("\\par      \\tab ")) != std::string::npos;) system.erase(k, 15);
+            EXPECT_EQ(system, label("Label_System"));
+        }
+    }
 }
