@@ -76,11 +76,7 @@ public:
 
     const Model& m;
     const ReportFremdtexte& t;
-
-private:
     const Textbreite& breite_;
-
-public:
     const bool en;
     std::string text;
 };
@@ -451,7 +447,8 @@ void Report::seite5() {
 
 void Report::seite6() {
     const std::string traeger = rtfText(Traeger_Name(m));
-    const bool strom = Traeger_ist_Strom(m);
+    // The electric systems, for which the energy window hides its separate electricity rows.
+    const bool strom = !Energie_Anzeige(m).stromZeilenSichtbar;
     titel("Ausgabe: Primär- und Endenergiebedarf Heizung", "Output: Primary and end energy demand for heating");
     zeile(s("\\fs30\\ul Energiebedarf der Heizungsanlage: \\plain\\fs20",
             "\\fs30\\ul Energy demand of the heating system: \\plain\\fs20"));
