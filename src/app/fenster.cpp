@@ -12,6 +12,7 @@
 #include "input/fenster.h"
 #include "input/gebaeude.h"
 #include "input/geometrie.h"
+#include "report/a_report.h"
 #include "results/a_heizen.h"
 #include "results/a_kuehlen.h"
 #include "results/a_uebersicht.h"
@@ -35,6 +36,7 @@ void fenster_anmelden(App& app) {
     app.anmelden({"A_Zoom", Seite::Sonstige, [](App& a, QWidget* p) { return new A_Zoom(a, p); }, A_Zoom::englisch});
     app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
                   E_Klimaimport::englisch});
+    app.anmelden({"A_Report", Seite::Sonstige, [](App& a, QWidget* p) { return new A_Report(a, p); }, A_Report::englisch});
 }
 
 }  // namespace kelo
