@@ -1,4 +1,5 @@
 #include "results/a_heizen.h"
+#include "results/tooltip.h"
 
 #include "app/app.h"
 #include "core/heizen.h"
@@ -160,6 +161,12 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
     NutzungsgradJahr = diagrammBild(this, "NutzungsgradJahr", 5160, 5190, 1350, 2130, kWeiss);
 
     linie(this, "Line1", 0, 0, 0, 7530);
+
+    tooltip = new ChartTooltip(app, this, 4000, true);
+    tooltip->verbinden(Heizbilanz, TipBild::Heizbilanz);
+    tooltip->verbinden(JahrBilanz, TipBild::HeizenJahrBilanz);
+    tooltip->verbinden(NutzungsgradMonat, TipBild::NutzungsgradMonat);
+    tooltip->verbinden(NutzungsgradJahr, TipBild::NutzungsgradJahr);
 }
 
 void A_Heizen::ergebnisse_zeichnen() {

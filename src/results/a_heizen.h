@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kelo {
 
+class ChartTooltip;
+
 class Label;
 class PictureBox;
 
@@ -55,6 +57,7 @@ public:
     // Gewinne_W, Verluste_W.
     std::array<PictureBox*, 8> fensterBalken{};
     PictureBox *Heizbilanz, *JahrBilanz, *NutzungsgradMonat, *NutzungsgradJahr;
+    ChartTooltip* tooltip;
 };
 
 }  // namespace kelo

@@ -1,4 +1,5 @@
 #include "results/a_kuehlen.h"
+#include "results/tooltip.h"
 
 #include "app/app.h"
 #include "platform/controls.h"
@@ -32,6 +33,15 @@ A_Kuehlen::A_Kuehlen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLi
     KuehlGradStundenJahr = diagrammBild(this, "KuehlGradStundenJahr", 5160, 5430, 1350, 2010, kWeiss);
 
     linie(this, "Line1", 0, 0, 0, 7530);
+
+    // The cooling window's box stays when the pointer passes over it.
+    tooltip = new ChartTooltip(app, this, 4000, false);
+    tooltip->verbinden(KuehlbedarfMonat, TipBild::KuehlbedarfMonat);
+    tooltip->verbinden(KuehlbedarfJahr, TipBild::KuehlbedarfJahr);
+    tooltip->verbinden(KuehlGradStundenMonat, TipBild::KuehlGradStundenMonat);
+    tooltip->verbinden(KuehlGradStundenJahr, TipBild::KuehlGradStundenJahr);
+    tooltip->verbinden(StundenProTagMonat, TipBild::StundenProTagMonat);
+    tooltip->verbinden(StundenProTagJahr, TipBild::StundenProTagJahr);
 }
 
 void A_Kuehlen::ergebnisse_zeichnen() {

@@ -10,6 +10,8 @@
 
 namespace kelo {
 
+class ChartTooltip;
+
 class Label;
 class PictureBox;
 
@@ -38,6 +40,7 @@ public:
     Label *Label1, *Label10, *Label2;
     PictureBox *StundenProTagMonat, *StundenProTagJahr, *KuehlbedarfMonat, *KuehlbedarfJahr,
         *KuehlGradStundenMonat, *KuehlGradStundenJahr;
+    ChartTooltip* tooltip;
 
 private:
     void paarZeichnen(Kuehlpaar p, PictureBox* monat, PictureBox* jahr);

@@ -1,6 +1,7 @@
 // The delayed chart tooltip: probe by pixel colour, arming, the tick that shows it only for a
 // pointer at rest, hiding on a miss and on the box itself, and the placement.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QTimer>
@@ -13,6 +14,8 @@
 #include "platform/units.h"
 #include "core/energie.h"
 #include "energy/e_energie.h"
+#include "results/a_heizen.h"
+#include "results/a_kuehlen.h"
 #include "results/a_uebersicht.h"
 #include "results/tooltip.h"
 #include "shell/buttonbar.h"
@@ -246,4 +249,56 @@ TEST(ChartTooltip, EnergyChartHasFourLinesOrTwoForElectricHeating) {
     }
     ASSERT_TRUE(Traeger_ist_Strom(m));
     EXPECT_EQ(tipNach(e->tooltip, bild, balken(bild, 1, referenz->point(0, 0))).count(QLatin1Char('\n')), 2);
+}
+
+TEST(ChartTooltip, HeatingAndCoolingBoxes) {
+    FensterLauf l("d");
+    const Model& m = l.app->model();
+    auto* h = l.zeigen<A_Heizen>("A_Heizen", "Heizen");
+    ASSERT_TRUE(h && h->Visible());
+    const QStringList juni = tipNach(h->tooltip, h->Heizbilanz, balken(h->Heizbilanz, 6)).split(QLatin1Char('\n'));
+    ASSERT_EQ(juni.size(), 6);
+    EXPECT_EQ(juni[0], QStringLiteral("Monat: Juni"));
+    const std::string qinf = formatSingle(sng(m.Monate(6).Qinf / double(m.A_N)), "0.0", m.Dezimalzeichen);
+    EXPECT_EQ(juni[1].toStdString(), " Lüftungsverluste: " + qinf + " kWh / (m² Monat)");
+    EXPECT_TRUE(juni[5].startsWith(QStringLiteral(" Heizwärmebed.: ")));
+    EXPECT_EQ(h->tooltip->Frame_ToolTip->size(), QSize(220, 94));
+    const QString jahr = tipNach(h->tooltip, h->NutzungsgradJahr, balken(h->NutzungsgradJahr, 0));
+    EXPECT_TRUE(jahr.startsWith(QStringLiteral("Jahresbilanz\nNutzbare solare Gewinne: "))) << jahr.toStdString();
+    EXPECT_TRUE(jahr.endsWith(QStringLiteral(" kWh / (m² a)")));
+
+    auto* k = l.zeigen<A_Kuehlen>("A_Kuehlen", "Kuehlen");
+    ASSERT_TRUE(k && k->Visible());
+    const QString kh = tipNach(k->tooltip, k->KuehlGradStundenJahr, balken(k->KuehlGradStundenJahr, 0));
+    double summe = 0;
+    for (int i = 1; i <= 12; ++i) summe += m.Monate(i).Kh;
+    EXPECT_EQ(kh.toStdString(),
+              "Jahresbilanz\n Kühlgradstunden: " + formatPattern(summe, "0.0", m.Dezimalzeichen, 15) + " Kh");
+    const QString tag = tipNach(k->tooltip, k->StundenProTagMonat, balken(k->StundenProTagMonat, 7));
+    EXPECT_EQ(tag.toStdString(), "Monat: Juli\nDurchschnittliche Überwärmung: " +
+                                     formatPattern(m.Monate(7).Std_ueber / 31.0, "0.0", m.Dezimalzeichen, 15) +
+                                     " Stunden pro Tag");
+    // The cooling window's box stays when the pointer moves onto it.
+    k->tooltip->Timer_Tip_ein_Timer();
+    ASSERT_FALSE(k->tooltip->Frame_ToolTip->isHidden());
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(k->tooltip->Label_Tooltip, &e);
+    EXPECT_FALSE(k->tooltip->Frame_ToolTip->isHidden());
+}
+
+TEST(ChartTooltip, ScreenshotsOfOpenBoxes) {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    for (const char* sp : {"d", "e"}) {
+        FensterLauf l(sp);
+        auto* h = l.zeigen<A_Heizen>("A_Heizen", "Heizen");
+        const QPoint p = balken(h->Heizbilanz, 6);
+        // The pointer rests on June's bars, in screen pixels as the placement reckons them.
+        const QRect haupt = l.app->haupt()->frameGeometry();
+        const QPoint zeiger = QPoint(haupt.x() + h->x(), haupt.y() + h->y()) + h->Heizbilanz->pos() + p;
+        h->tooltip->cursorPos = [zeiger] { return zeiger; };
+        tipNach(h->tooltip, h->Heizbilanz, p);
+        h->tooltip->Timer_Tip_ein_Timer();
+        ASSERT_FALSE(h->tooltip->Frame_ToolTip->isHidden());
+        h->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/tooltip_heizen_%1.png").arg(QLatin1String(sp)));
+    }
 }
