@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -297,6 +298,13 @@ void App::datei_speichern_unter() {
     if (dateibefehle.speichern_unter) dateibefehle.speichern_unter();
 }
 int App::speichern_abfragen() { return dateibefehle.speichern_abfragen ? dateibefehle.speichern_abfragen() : 0; }
+
+bool App::ersetzen_erlaubt(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!(info.exists() && info.isFile() && info.isReadable())) return true;
+    return dialogs_->messageBox(pfad + QStringLiteral("\n") + QString::fromStdString(model_.Text_vorhanden),
+                                MsgButtons::YesNo, MsgIcon::Exclamation, kProgrammTitel, true) == MsgResult::Yes;
+}
 
 void App::programm_beenden() {
     if (dateibefehle.programm_beenden) {

@@ -154,6 +154,8 @@ public:
     void datei_speichern();
     void datei_speichern_unter();
     int speichern_abfragen();
+    // Before a save replaces an existing file: true when there is none or the user agrees.
+    bool ersetzen_erlaubt(const QString& pfad);
     void programm_beenden();
     void Standarddrucker_merken();
     void drucker_zuruecksetzen();

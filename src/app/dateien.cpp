@@ -2,7 +2,6 @@
 // close handlers. A user's work is never lost on the way: a save that is cancelled or fails
 // cancels the command that asked for it, a file that cannot be read leaves the model and the
 // project name as they were, and files are written through a temporary file.
-#include <QFileInfo>
 
 #include "app/app.h"
 #include "core/project.h"
@@ -49,13 +48,7 @@ bool speichernUnter(App& app) {
         const std::optional<QString> gewaehlt = app.dialogs().saveFile(r);
         if (!gewaehlt || gewaehlt->isEmpty()) return false;
         const std::string pfad = mitEndung(gewaehlt->toStdString());
-        const QFileInfo info(q(pfad));
-        if (info.exists() && info.isFile() && info.isReadable()) {
-            const MsgResult a = app.dialogs().messageBox(q(pfad) + QStringLiteral("\n") + q(m.Text_vorhanden),
-                                                         MsgButtons::YesNo, MsgIcon::Exclamation,
-                                                         kProgrammTitel, true);
-            if (a != MsgResult::Yes) continue;
-        }
+        if (!app.ersetzen_erlaubt(q(pfad))) continue;
         if (!schreiben(app, pfad)) return false;
         m.Projektdatei = pfad;
         m.Datei_offen = 1;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "app/app.h"
+#include "core/temperaturen.h"
+#include "core/textfile.h"
 #include "platform/controls.h"
 #include "platform/richtext.h"
 #include "platform/units.h"
@@ -193,12 +195,37 @@ void A_Report::report_schreiben(int seite) {
 
 void A_Report::zeigen() { Report1->setTextRTF(q(Reporttext)); }
 
-void A_Report::temperaturverlauf_schreiben(int) {
-    // The hourly table of the month comes with the temperature mode's own work.
-    Temperaturverlauf1->setPlainText(Temperaturtext);
+void A_Report::temperaturverlauf_schreiben(int monatsnummer) {
+    Temperaturtext = q(temperaturverlauf_text(app_.model(), monatsnummer));
+    // The text keeps its CR LF line ends; the box breaks lines at LF.
+    QString anzeige = Temperaturtext;
+    anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Temperaturverlauf1->setPlainText(anzeige);
 }
 
-void A_Report::temperaturverlauf_exportieren() {}
+void A_Report::temperaturverlauf_exportieren() {
+    const Model& m = app_.model();
+    for (;;) {
+        FileRequest r;
+        r.filter = QStringLiteral("Textdatei (*.txt)|*.txt");
+        r.filterIndex = 1;
+        r.startFolder = q(m.Startverzeichnis);  // no file name offered: each export names its own
+        const std::optional<QString> gewaehlt = app_.dialogs().saveFile(r);
+        if (!gewaehlt || gewaehlt->isEmpty()) return;
+        // The name is used as typed; an existing file is replaced only when the user agrees.
+        if (!app_.ersetzen_erlaubt(*gewaehlt)) continue;
+        std::string fehler;
+        if (!writeTextFileAtomic(s(*gewaehlt), temperaturexport_zeilen(m), fehler)) {
+            const bool en = m.Sprache == "e";
+            app_.dialogs().messageBox(
+                (en ? QStringLiteral("The temperature values could not be saved:\r\n")
+                    : QStringLiteral("Die Temperaturwerte konnten nicht gespeichert werden:\r\n")) +
+                    q(fehler),
+                MsgButtons::OK, MsgIcon::Exclamation);
+        }
+        return;
+    }
+}
 
 int A_Report::textbreite(const std::string& text) {
     static const QFontMetrics fm(berichtsschrift());

@@ -1,0 +1,126 @@
+// The report window's temperature mode: the month table in the box, the page buttons choosing
+// the month, and the export of the year through the save button.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "testlauf.h"
+#include "app/app.h"
+#include "core/temperaturen.h"
+#include "core/textfile.h"
+#include "report/a_report.h"
+#include "shell/haupt.h"
+
+using namespace kelo;
+
+namespace {
+
+struct Lauf {
+    std::string dir;
+    FakeDialogs dialogs;
+    FakePrintDevice drucker;
+    std::unique_ptr<App> app;
+
+    explicit Lauf(const char* sprache) {
+        dir = test::programmOrdner(std::string("temperaturexport_") + sprache, [](int r) {
+            return test::Hour{-3.0 + (r % 24) * 0.5, r % 24 > 8 && r % 24 < 17 ? 300.0 : 0.0, 80.0};
+        });
+        app = std::make_unique<App>(test::testOptionen(dir, QString::fromLatin1(sprache), dialogs, &drucker,
+                                                       [](QDialog& d) { d.show(); }));
+        app->starten();
+        app->model().Dezimalzeichen = ',';
+        app->Berechnen();
+    }
+    ~Lauf() {
+        if (QWidget* w = app->vorhanden(QStringLiteral("A_Report"))) w->hide();
+    }
+    A_Report* temperaturen() {
+        app->haupt()->action(QStringLiteral("mnuTemperaturExport"))->trigger();
+        return app->fenster_als<A_Report>(QStringLiteral("A_Report"));
+    }
+};
+
+std::string lesen(const std::string& pfad) {
+    std::string b;
+    EXPECT_TRUE(readBytes(pfad, b)) << pfad;
+    return b;
+}
+
+}  // namespace
+
+TEST(Temperaturmodus, OpensOnJanuaryAndTheButtonsChooseTheMonth) {
+    Lauf l("d");
+    A_Report* r = l.temperaturen();
+    ASSERT_TRUE(r);
+    const Model& m = l.app->model();
+    EXPECT_EQ(r->Temperaturtext.toStdString(), temperaturverlauf_text(m, 1));
+    EXPECT_TRUE(r->Temperaturverlauf1->toPlainText().contains(QStringLiteral("           Januar\n")));
+    EXPECT_EQ(r->Temperaturverlauf1->document()->blockCount(), 26 + 744 + 1);  // and the empty end
+    r->Seite[2]->click();
+    EXPECT_EQ(r->Temperaturtext.toStdString(), temperaturverlauf_text(m, 2));
+    EXPECT_EQ(r->Temperaturverlauf1->document()->blockCount(), 26 + 672 + 1);
+    r->Seite[12]->click();
+    EXPECT_TRUE(r->Temperaturtext.endsWith(
+        QString::fromStdString("      " + temperaturZeile(m, 12, 31, 24) + "\r\n")));
+    // Reopening starts on January again.
+    r->hide();
+    r = l.temperaturen();
+    EXPECT_EQ(r->Temperaturtext.toStdString(), temperaturverlauf_text(m, 1));
+}
+
+TEST(Temperaturmodus, SaveButtonExportsTheYear) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        A_Report* r = l.temperaturen();
+        const std::string pfad = l.dir + "/jahr";  // no extension is added
+        l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
+        r->Command_Speichern->click();
+        ASSERT_FALSE(l.dialogs.calls.empty());
+        const FakeDialogs::Call& c = l.dialogs.calls.back();
+        EXPECT_EQ(c.kind, FakeDialogs::Call::Save);
+        EXPECT_EQ(c.file.filter, QStringLiteral("Textdatei (*.txt)|*.txt"));
+        const std::vector<std::string> zeilen = temperaturexport_zeilen(l.app->model());
+        std::string erwartet;
+        for (const std::string& z : zeilen) erwartet += utf8ToCp1252(z) + "\r\n";
+        const std::string datei = lesen(pfad);
+        EXPECT_EQ(datei, erwartet);
+        EXPECT_NE(datei.find("in \xB0" "C"), std::string::npos);  // cp1252 degree sign
+        // The first and the last row of the year, with the decimal comma.
+        const Model& m = l.app->model();
+        EXPECT_EQ(zeilen[20], temperaturZeile(m, 1, 1, 1));
+        EXPECT_NE(zeilen[20].find(','), std::string::npos);
+        EXPECT_EQ(zeilen.back(), temperaturZeile(m, 12, 31, 24));
+    }
+}
+
+TEST(Temperaturmodus, ReplacingAFileAsksAndAFailedExportKeepsTheOldFile) {
+    Lauf l("d");
+    A_Report* r = l.temperaturen();
+    const std::string pfad = l.dir + "/alt.txt";
+    std::string fehler;
+    ASSERT_TRUE(writeTextFileAtomic(pfad, {"alt"}, fehler));
+    // No: the dialog comes again; then Cancel: nothing written, no message.
+    l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
+    l.dialogs.messageAnswers.push_back(MsgResult::No);
+    r->Command_Speichern->click();
+    EXPECT_EQ(lesen(pfad), "alt\r\n");
+    ASSERT_EQ(l.dialogs.messages().size(), 1u);
+    EXPECT_EQ(l.dialogs.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(l.dialogs.calls.back().kind, FakeDialogs::Call::Save);
+    // Yes: replaced.
+    l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
+    l.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    r->Command_Speichern->click();
+    EXPECT_NE(lesen(pfad), "alt\r\n");
+    // A folder that does not exist: a message, nothing else changes.
+    const size_t vorher = l.dialogs.messages().size();
+    l.dialogs.fileAnswers.push_back(QString::fromStdString(l.dir + "/fehlt/jahr.txt"));
+    r->Command_Speichern->click();
+    ASSERT_EQ(l.dialogs.messages().size(), vorher + 1);
+    EXPECT_TRUE(l.dialogs.messages().back().text.startsWith(
+        QStringLiteral("Die Temperaturwerte konnten nicht gespeichert werden:")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(l.dir + "/fehlt/jahr.txt")));
+}
