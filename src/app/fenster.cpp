@@ -10,6 +10,7 @@
 #include "input/fenster.h"
 #include "input/gebaeude.h"
 #include "input/geometrie.h"
+#include "print/drucken.h"
 
 namespace kelo {
 
@@ -22,6 +23,7 @@ void fenster_anmelden(App& app) {
     app.anmelden({"A_Klima", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Klima(a, p); }, A_Klima::englisch});
     app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
                   E_Klimaimport::englisch});
+    app.anmelden({"Drucken", Seite::Sonstige, [](App& a, QWidget* p) { return new Drucken(a, p); }, Drucken::englisch});
 }
 
 }  // namespace kelo

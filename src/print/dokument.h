@@ -1,0 +1,104 @@
+// The printed document: the page frame and the seven sections with their tables, charts and
+// sketches, laid out in millimetres on a PrintDevice. The numbers come from the core
+// (core/druck.h and the model); the texts that the input and energy windows show are handed
+// in as DruckTexte, so the document needs no window.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "core/druck.h"
+#include "core/model.h"
+
+namespace kelo {
+
+class PrintDevice;
+
+// Captions and list entries of other windows, as those windows show them.
+struct DruckTexte {
+    // Insulation window.
+    QString absorption;            // Frame4
+    QString obereDecke, untereDecke;  // chosen entries of ogd and ugd
+    QString hinterlueftet;         // cbk_hDach
+    std::array<QString, 4> waermebruecken;  // options 1..3 (index 0 unused)
+    QString normal, waermebrueckenfrei;     // Label4, Label5
+    // Building-use window.
+    QString klimaanlage;           // Frame9
+    QString aussenwand, innenwand; // chosen entries of the wall-type lists
+    // Climate window: the text of the station list.
+    QString station;
+    // Windows window: chosen glazing of north, south, east, west.
+    std::array<QString, 4> verglasung;
+    // Energy window.
+    QString system, uebergabe, energietraeger;
+    QString traegername;           // Label27 without its ":"
+    bool nurStrom = false;         // the carrier is electricity
+    // Formatted values of the energy window: heating demand, storage, distribution and
+    // emission losses, generator expenditure factor, end energy, primary-energy factor and
+    // primary energy of the carrier, auxiliary energy of generation, storage and
+    // distribution, auxiliary end energy, its primary-energy factor and primary energy.
+    QString qhs, qs, qd, qce, eg, qHE, fPE, qPE, qgHe, qsHe, qdHe, qHEStrom, fPEStrom, qPEStrom;
+};
+
+class Druckdokument {
+public:
+    Druckdokument(PrintDevice& d, const Model& m, const DruckTexte& t);
+
+    // The date of the footer, read anew for every page.
+    std::function<QDate()> heute = [] { return QDate::currentDate(); };
+
+    // Prints the pages of the ticked sections (`haken[k]`, k = 1..7) as one document and
+    // ends it. Returns the number of pages; 0 prints nothing and opens no document.
+    int Ausdrucken(const std::array<bool, 8>& haken);
+
+    void Seitenkopf(const QString& titel, int seite, int seitenzahl);
+    void Datenblatt1();
+    void Zeichnung_Haus();
+    void Datenblatt2();
+    void Stunden();
+    void Diagramm_Stunden();
+    void Waermebilanz();
+    void Diagramm_Monatbilanz();
+    void Diagramm_Jahresbilanz();
+    void Kuehlbilanz();
+    void Diagramm_Kuehlen();
+    void Fensterbilanz();
+    void Diagramm_Orientierung();
+    void Diagramm_Fenster();
+    void Heizenergie();
+    void Diagramm_Heizenergie();
+    void Kuehlenergie();
+    void Diagramm_Kuehlenergie();
+
+    // The lines of the last word wrap.
+    QStringList ZeilenListe;
+
+private:
+    bool en() const;
+    QString T(const char* deutsch, const char* englisch) const;
+    void at(double x, double y);
+    void text(const QString& s, bool zeileBeenden);
+    void zahl(float wert, double x, int stellen);
+    void zahl(double wert, double x, int stellen);
+    void zahl(int32_t wert, double x, int stellen);
+    void groesse(double punkte);
+    void luecke();
+    void ueberschrift(const QString& s);
+    void zahlzeile(const QString& label, float wert, int stellen, const QString& einheit, double x = 30);
+    void textzeile(const QString& label, const QString& s, const char* muster, double x = 30);
+    void umbruchzeile(const QString& label, const QString& s, double xLabel);
+    void linie(double x1, double y1, double x2, double y2);
+    void waagrecht(double y);
+    void senkrecht(std::initializer_list<double> xs, double y1, double y2);
+    void skala(double xRechts, double yBasis, int n, double teilung, double stufe);
+    void rechtsbuendig(const QString& s, double xRechts, double y);
+
+    PrintDevice& d_;
+    const Model& m_;
+    DruckTexte t_;
+};
+
+}  // namespace kelo
