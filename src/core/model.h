@@ -163,6 +163,13 @@ struct Model {
 
     // --- End and primary energy ---
     float q_HE_E = 0, q_HE_Strom = 0, q_PE_E = 0, q_PE_Strom = 0;
+    // The parts of the last energy refresh (kWh/(m² a) and factors), kept for the windows,
+    // the report and the printout, and the short names of the energy carrier (German and
+    // English). The names keep their values when a refresh meets a carrier it has no name for.
+    struct Heizenergie {
+        float q_ce = 0, q_d = 0, q_s = 0, q_d_he = 0, q_s_he = 0, q_g_he = 0, e_g = 0, f_p = 0;
+    } Energie;
+    std::string Traegername, Traegername_englisch;
 
     // --- State, flags, paths ---
     int16_t laden = 0, geaendert = 0, gestartet = 0, Datei_offen = 0, MonatAuswahl = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/balance.h"
+#include "core/energie.h"
 #include "core/numbers.h"
 
 namespace kelo {
@@ -156,6 +157,7 @@ void Berechnen(Model& m, RecalcView* view) {
     Monatsbilanz_berechnen(m, view);
     KeyFigures keys;
     Stundenwerte_berechnen(m, view ? &keys : nullptr);
+    Energie_berechnen(m);
     if (view) {
         view->showKeyFigures(keys);
         view->energRefresh();

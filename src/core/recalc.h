@@ -44,7 +44,8 @@ public:
     virtual void showCapacity(const CapacityDisplay&) {}
     // After the hourly simulation of a full run.
     virtual void showKeyFigures(const KeyFigures&) {}
-    // Refresh of the energy results (end and primary energy); runs on every full run.
+    // After the energy results (end and primary energy, see energie.h) are computed into the
+    // model; runs on every full run.
     virtual void energRefresh() {}
     // Redraws the visible result windows in their fixed order.
     virtual void refreshViews() {}
@@ -54,7 +55,8 @@ public:
 void Geometrie_berechnen(Model& m, GeometryLabels* geo = nullptr, WindowLabels* win = nullptr);
 
 // The whole recalculation: geometry with its labels; unless `laden` is set, the monthly
-// balance, the hourly simulation, the energy refresh and the view refresh.
+// balance, the hourly simulation, the end and primary energy, the energy refresh of the
+// windows and the view refresh.
 void Berechnen(Model& m, RecalcView* view = nullptr);
 
 }  // namespace kelo
