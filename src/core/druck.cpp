@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/energie.h"
 #include "core/numbers.h"
 
 namespace kelo {
@@ -140,10 +141,10 @@ DruckKuehlzeile druckKuehlMonat(const Model& m, int monat) {
 }
 
 DruckKuehlzeile druckKuehlJahr(const Model& m) {
-    float qk = 0, kh = 0;
+    const float qk = druckKuehlbedarfJahr(m);
+    float kh = 0;
     int32_t ueber = 0;
     for (int i = 1; i <= 12; ++i) {
-        qk = sng(qk + m.Monate(i).Qk);
         kh = sng(kh + m.Monate(i).Kh);
         ueber += m.Monate(i).Std_ueber;
     }
@@ -169,7 +170,7 @@ DruckFensterbilanz druckFensterbilanz(const Model& m) {
 DruckEnergiezeile druckHeizenergieMonat(const Model& m, int monat) {
     DruckEnergiezeile z;
     if (m.qh_s == 0) return z;
-    const float s = sng(sng(m.Monate(monat).Qh / flaeche(m)) / m.qh_s);
+    const double s = Monatsanteil(m, monat);
     z.endTraeger = sng(s * m.q_HE_E);
     z.endStrom = sng(s * m.q_HE_Strom);
     z.endSumme = sng(s * sng(m.q_HE_Strom + m.q_HE_E));
@@ -185,24 +186,10 @@ DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut) {
             sng(m.q_PE_E * f), sng(m.q_PE_Strom * f), sng(sng(m.q_PE_Strom + m.q_PE_E) * f)};
 }
 
-namespace {
-constexpr double kPrimaerStrom = 3.0;
-
-DruckKuehlenergie kuehlenergie(double bedarf, double effizienz) {
-    // A project file may hold a factor the input control never gives: no electricity then.
-    const float end = effizienz > 0 ? sng(bedarf / effizienz) : 0.0f;
-    return {sng(bedarf), end, sng(end * kPrimaerStrom)};
-}
-}  // namespace
-
-DruckKuehlenergie druckKuehlenergieMonat(const Model& m, int monat) {
-    return kuehlenergie(sng(m.Monate(monat).Qk / flaeche(m)), m.Klimaeffizienz);
-}
-
-DruckKuehlenergie druckKuehlenergieJahr(const Model& m, bool absolut) {
+float druckKuehlbedarfJahr(const Model& m) {
     float q = 0;
-    for (int i = 1; i <= 12; ++i) q = sng(q + m.Monate(i).Qk);
-    return kuehlenergie(absolut ? q : sng(q / flaeche(m)), m.Klimaeffizienz);
+    for (int i = 1; i <= 12; ++i) q = sng(static_cast<double>(q) + m.Monate(i).Qk);
+    return q;
 }
 
 }  // namespace kelo

@@ -91,19 +91,13 @@ struct DruckEnergiezeile {
     float endTraeger = 0, endStrom = 0, endSumme = 0;
     float primTraeger = 0, primStrom = 0, primSumme = 0;
 };
-// The month's share of the annual heating figures: s = Qh / A_N / qh_s times each of them;
-// all 0 when qh_s is 0.
+// The month's share of the annual heating figures (the energy window's monthly share) times
+// each of them; all 0 when qh_s is 0.
 DruckEnergiezeile druckHeizenergieMonat(const Model& m, int monat);
 // The annual figures themselves (specific) and times A_N (absolute).
 DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut);
 
-// Cooling: demand, end energy (demand / efficiency factor) and primary energy (end energy
-// times 3.0, the factor of electricity).
-struct DruckKuehlenergie {
-    float bedarf = 0, end = 0, primaer = 0;
-};
-DruckKuehlenergie druckKuehlenergieMonat(const Model& m, int monat);
-// From the annual demand Q: specific (Q / A_N ...) or absolute (Q ...).
-DruckKuehlenergie druckKuehlenergieJahr(const Model& m, bool absolut);
+// The annual cooling demand in kWh/a: the sum of the monthly Qk.
+float druckKuehlbedarfJahr(const Model& m);
 
 }  // namespace kelo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/energie.h"
 #include "core/numbers.h"
 #include "platform/printdevice.h"
 #include "print/textprimitive.h"
@@ -393,9 +394,19 @@ void Druckdokument::Datenblatt2() {
         luecke();
     }
     ueberschrift(T("Energie:", "Energy:"));
-    umbruchzeile(T("Heizungssystem:", "Heating system:"), t_.system, 30);
-    umbruchzeile(T("Wärmeübergabe / Systemtemperatur:", "Heat transfer / system temperature:"), t_.uebergabe, 30);
-    umbruchzeile(T("Energieträger:", "Source of energy:"), t_.energietraeger, 30);
+    // The texts of the chosen system, emission and carrier, as the energy window shows them.
+    QString system, uebergabe, traeger;
+    if (m_.Anlage >= 1 && m_.Anlage <= 9) {
+        const Arr<Anlagentyp, 1, 9> anlagen = Anlagentabelle(m_.Sprache);
+        const Anlagentyp& a = anlagen(m_.Anlage);
+        system = qs(a.System);
+        if (m_.Uebergabe >= 1 && m_.Uebergabe <= 2) uebergabe = qs(a.Uebergaben[static_cast<size_t>(m_.Uebergabe)]);
+        if (m_.Energietraeger >= 1 && m_.Energietraeger <= 4)
+            traeger = qs(a.Traeger[static_cast<size_t>(m_.Energietraeger)]);
+    }
+    umbruchzeile(T("Heizungssystem:", "Heating system:"), system, 30);
+    umbruchzeile(T("Wärmeübergabe / Systemtemperatur:", "Heat transfer / system temperature:"), uebergabe, 30);
+    umbruchzeile(T("Energieträger:", "Source of energy:"), traeger, 30);
 }
 
 // --- Heating and cooling hours ---
@@ -878,9 +889,19 @@ void Druckdokument::Diagramm_Fenster() {
 
 // --- End and primary energy for heating ---
 
+namespace {
+// The carrier's name as the energy window's label shows it, without its colon.
+QString traegername(const EnergieAnzeige& a) {
+    QString s = QString::fromStdString(a.Label27);
+    s.chop(1);
+    return s;
+}
+}  // namespace
+
 void Druckdokument::Heizenergie() {
-    const QString traeger = t_.traegername;
-    const bool strom = t_.nurStrom;
+    const EnergieAnzeige a = Energie_Anzeige(m_);
+    const QString traeger = traegername(a);
+    const bool strom = !a.stromZeilenSichtbar;
     const QString einheit = QStringLiteral(" kWh/(m² a)");
     auto zeile = [&](double x, const QString& label, const QString& wert, bool mitEinheit) {
         d_.CurrentX = x;
@@ -895,33 +916,33 @@ void Druckdokument::Heizenergie() {
     d_.CurrentY = 50;
     groesse(10);
     kopf(T("Wärme:", "Heat:"));
-    zeile(30, T("Heizwärmebedarf:", "Heat energy demand:"), t_.qhs, true);
-    zeile(30, T("Verluste bei der Wärmespeicherung:", "Losses of the heat storage:"), t_.qs, true);
-    zeile(30, T("Wärmeverluste bei der Verteilung:", "Heat losses from the distribution:"), t_.qd, true);
-    zeile(30, T("Verluste bei der Übergabe an die Räume:", "Looses at the transmission to the rooms:"), t_.qce, true);
-    zeile(30, T("Aufwandszahl der Wärmeerzeugung:", "Expense number of heat generation:"), t_.eg, false);
+    zeile(30, T("Heizwärmebedarf:", "Heat energy demand:"), qs(a.anz_qhs_sum), true);
+    zeile(30, T("Verluste bei der Wärmespeicherung:", "Losses of the heat storage:"), qs(a.anz_q_s), true);
+    zeile(30, T("Wärmeverluste bei der Verteilung:", "Heat losses from the distribution:"), qs(a.anz_q_d), true);
+    zeile(30, T("Verluste bei der Übergabe an die Räume:", "Looses at the transmission to the rooms:"), qs(a.anz_q_ce), true);
+    zeile(30, T("Aufwandszahl der Wärmeerzeugung:", "Expense number of heat generation:"), qs(a.anz_e_g), false);
     text(QString(), true);
-    zeile(30, T("Endenergiebedarf ", "End energy demand ") + traeger + QLatin1Char(':'), t_.qHE, true);
+    zeile(30, T("Endenergiebedarf ", "End energy demand ") + traeger + QLatin1Char(':'), qs(a.anz_q_HE_Energietraeger), true);
     if (!strom) {
-        zeile(30, T("Primärenergiefaktor ", "Primary energy factor ") + traeger + QLatin1Char(':'), t_.fPE, false);
-        zeile(30, T("Primärenergiebedarf ", "Primary energy demand ") + traeger + QLatin1Char(':'), t_.qPE, true);
+        zeile(30, T("Primärenergiefaktor ", "Primary energy factor ") + traeger + QLatin1Char(':'), qs(a.anz_Primaerenergiefaktor_Energietraeger), false);
+        zeile(30, T("Primärenergiebedarf ", "Primary energy demand ") + traeger + QLatin1Char(':'), qs(a.anz_q_PE_Energietraeger), true);
     }
     text(QString(), true);
     kopf(T("Hilfsenergie (Strom):", "Auxiliary energy (electricity):"));
-    zeile(30, T("Hilfsenergiebedarf zur Wärmeerzeugung:", "Auxiliary energy for heat generation:"), t_.qgHe, true);
-    zeile(30, T("Hilfsenergiebedarf zur Wärmespeicherung:", "Auxiliary energy for heat storage:"), t_.qsHe, true);
-    zeile(30, T("Hilfsenergiebedarf zur Wärmeverteilung:", "Auxiliary energy for heat distribution:"), t_.qdHe, true);
+    zeile(30, T("Hilfsenergiebedarf zur Wärmeerzeugung:", "Auxiliary energy for heat generation:"), qs(a.anz_q_g_he), true);
+    zeile(30, T("Hilfsenergiebedarf zur Wärmespeicherung:", "Auxiliary energy for heat storage:"), qs(a.anz_q_s_he), true);
+    zeile(30, T("Hilfsenergiebedarf zur Wärmeverteilung:", "Auxiliary energy for heat distribution:"), qs(a.anz_q_d_he), true);
     text(QString(), true);
     zeile(30, T("Endenergiebedarf Hilfsenergie (Strom):", "End energy demand auxiliary energy (electricity):"),
-          t_.qHEStrom, true);
+          qs(a.anz_q_HE_Strom), true);
     if (!strom) {
-        zeile(30, T("Primärenergiefaktor Strom:", "Primary energy factor electricity:"), t_.fPEStrom, false);
+        zeile(30, T("Primärenergiefaktor Strom:", "Primary energy factor electricity:"), qs(a.anz_Primaerenergiefaktor_Strom), false);
         zeile(30, T("Primärenergiebedarf Hilfsenergie (Strom):", "Primary energy demand auxiliary energy (electricity):"),
-              t_.qPEStrom, true);
+              qs(a.anz_q_PE_Strom), true);
     } else {
         text(QString(), true);
-        zeile(25, T("Primärenergiefaktor Strom:", "Primary energy factor electricity:"), t_.fPE, false);
-        zeile(25, T("Primärenergiebedarf Strom:", "Primary energy demand electricity:"), t_.qPE, true);
+        zeile(25, T("Primärenergiefaktor Strom:", "Primary energy factor electricity:"), qs(a.anz_Primaerenergiefaktor_Energietraeger), false);
+        zeile(25, T("Primärenergiebedarf Strom:", "Primary energy demand electricity:"), qs(a.anz_q_PE_Energietraeger), true);
     }
     text(QString(), true);
 
@@ -990,7 +1011,8 @@ struct Energiepaar {
 }  // namespace
 
 void Druckdokument::Diagramm_Heizenergie() {
-    const bool strom = t_.nurStrom;
+    const EnergieAnzeige anzeige = Energie_Anzeige(m_);
+    const bool strom = !anzeige.stromZeilenSichtbar;
     const QString einheit = QStringLiteral("kWh/(m² a)");
     auto rahmen = [&](double links, double rechts, double x0, double x1, const QString& unter, double xUnter) {
         d_.box(links, 209, rechts, 241, kSchwarzDruck);
@@ -1012,13 +1034,14 @@ void Druckdokument::Diagramm_Heizenergie() {
     rahmen(25, 133, 35, 131, u8(kMonatszeileEnergie[en()]), 35);
     at(26, 210);
     text(einheit, true);
+    // The monthly series of the energy window's chart.
+    const Monatsenergie werte = Monatsenergie_berechnen(m_);
     std::array<Energiepaar, 13> monat{};
     Energiepaar summe;
     float hoechste = 0;
     for (int mo = 1; mo <= 12; ++mo) {
-        const DruckEnergiezeile z = druckHeizenergieMonat(m_, mo);
         Energiepaar& w = monat[static_cast<size_t>(mo)];
-        w = strom ? Energiepaar{z.endSumme, 0, z.primSumme, 0} : Energiepaar{z.endTraeger, z.endStrom, z.primTraeger, z.primStrom};
+        w = {werte.E(mo), werte.H(mo), werte.P(mo), werte.Q(mo)};
         if (sng(w.e + w.a) > hoechste) hoechste = sng(w.e + w.a);
         if (sng(w.p + w.q) > hoechste) hoechste = sng(w.p + w.q);
         summe.e = sng(summe.e + w.e);
@@ -1057,7 +1080,7 @@ void Druckdokument::Diagramm_Heizenergie() {
         at(125, yText + 3);
         text(zweite, true);
     };
-    legende(251, 251, kRot, kDunkelrot, t_.traegername);
+    legende(251, 251, kRot, kDunkelrot, traegername(anzeige));
     if (!strom) legende(245, 244, kOrange, kRotbraun, T("Strom", "electricity"));
 }
 
@@ -1083,28 +1106,30 @@ void Druckdokument::Kuehlenergie() {
     for (double x : {94, 134, 174}) drucke_text_rechts(d_, QStringLiteral("in kWh/m²"), x);
     text(QString(), true);
     waagrecht(81);
-    auto werte = [&](const DruckKuehlenergie& k) {
-        zahl(k.bedarf, 94, 1);
-        zahl(k.end, 134, 1);
-        zahl(k.primaer, 174, 1);
+    auto werte = [&](const kelo::Kuehlenergie& k) {
+        zahl(k.qk, 94, 1);
+        zahl(k.e, 134, 1);
+        zahl(k.p, 174, 1);
     };
     for (int mo = 1; mo <= 12; ++mo) {
         waagrecht(78 + 4 * mo);
         at(26, 79 + 4 * mo);
         text(qs(m_.Monate(mo).Name), false);
-        werte(druckKuehlenergieMonat(m_, mo));
+        werte(Kuehlenergie_Monat(m_, mo));
     }
     waagrecht(130);
     waagrecht(131);
     at(26, 132);
     text(T("Summe spezifisch", "Sum specific"), false);
-    werte(druckKuehlenergieJahr(m_, false));
+    werte(Kuehlenergie_Jahr(m_));
     at(26, 135);
     text(QStringLiteral("in kWh/(m² a)"), false);
     waagrecht(139);
     at(26, 140);
     text(T("Summe absolut", "Sum absolute"), false);
-    werte(druckKuehlenergieJahr(m_, true));
+    const float q = druckKuehlbedarfJahr(m_);
+    const float e = Kuehl_Endenergie(m_, q);
+    werte(kelo::Kuehlenergie{q, e, Kuehl_Primaerenergie(e)});
     at(26, 143);
     text(QStringLiteral("in kWh/a"), false);
     waagrecht(147);
@@ -1131,20 +1156,20 @@ void Druckdokument::Diagramm_Kuehlenergie() {
     rahmen(25, 133, 35, 131, u8(kMonatszeileEnergie[en()]), 35);
     at(26, 155);
     text(einheit, true);
-    std::array<DruckKuehlenergie, 13> monat{};
+    std::array<kelo::Kuehlenergie, 13> monat{};
     float hoechste = 0, se = 0, sp = 0;
     for (int mo = 1; mo <= 12; ++mo) {
-        monat[static_cast<size_t>(mo)] = druckKuehlenergieMonat(m_, mo);
-        const DruckKuehlenergie& k = monat[static_cast<size_t>(mo)];
-        if (k.primaer > hoechste) hoechste = k.primaer;
-        se = sng(se + k.end);
-        sp = sng(sp + k.primaer);
+        monat[static_cast<size_t>(mo)] = Kuehlenergie_Monat(m_, mo);
+        const kelo::Kuehlenergie& k = monat[static_cast<size_t>(mo)];
+        if (k.p > hoechste) hoechste = k.p;
+        se = sng(se + k.e);
+        sp = sng(sp + k.p);
     }
     const double stufeMonat = druckStufeEnergieMonat(hoechste);
     skala(33.5, 220, 5, 12, stufeMonat);
     for (int mo = 1; mo <= 12; ++mo) {
-        const DruckKuehlenergie& k = monat[static_cast<size_t>(mo)];
-        balken(36 + 8 * (mo - 1), 3, 0, k.end, k.primaer, stufeMonat);
+        const kelo::Kuehlenergie& k = monat[static_cast<size_t>(mo)];
+        balken(36 + 8 * (mo - 1), 3, 0, k.e, k.p, stufeMonat);
     }
     rahmen(140, 175, 150, 172, T("Jahresbedarf", "Yearly amount"), 153.5);
     at(150 - d_.textWidth(einheit) / 2, 155);

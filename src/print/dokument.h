@@ -1,7 +1,7 @@
 // The printed document: the page frame and the seven sections with their tables, charts and
 // sketches, laid out in millimetres on a PrintDevice. The numbers come from the core
-// (core/druck.h and the model); the texts that the input and energy windows show are handed
-// in as DruckTexte, so the document needs no window.
+// (core/druck.h, core/energie.h and the model); the texts that the input windows show are
+// handed in as DruckTexte, so the document needs no window.
 #pragma once
 
 #include <QDate>
@@ -32,15 +32,6 @@ struct DruckTexte {
     QString station;
     // Windows window: chosen glazing of north, south, east, west.
     std::array<QString, 4> verglasung;
-    // Energy window.
-    QString system, uebergabe, energietraeger;
-    QString traegername;           // Label27 without its ":"
-    bool nurStrom = false;         // the carrier is electricity
-    // Formatted values of the energy window: heating demand, storage, distribution and
-    // emission losses, generator expenditure factor, end energy, primary-energy factor and
-    // primary energy of the carrier, auxiliary energy of generation, storage and
-    // distribution, auxiliary end energy, its primary-energy factor and primary energy.
-    QString qhs, qs, qd, qce, eg, qHE, fPE, qPE, qgHe, qsHe, qdHe, qHEStrom, fPEStrom, qPEStrom;
 };
 
 class Druckdokument {

@@ -162,22 +162,6 @@ DruckTexte Drucken::texteLesen() {
     QWidget* fenster = app_.fenster(QStringLiteral("E_Fenster"));
     const char* const listen[4] = {"fenstern_typ", "fensters_typ", "fenstero_typ", "fensterw_typ"};
     for (size_t i = 0; i < 4; ++i) t.verglasung[i] = anzeige(fenster, listen[i]);
-    QWidget* energie = app_.fenster(QStringLiteral("E_Energie"));
-    t.system = anzeige(energie, "Label_System");
-    t.uebergabe = anzeige(energie, "Label_Übergabe");
-    t.energietraeger = anzeige(energie, "Label_Energieträger");
-    t.traegername = anzeige(energie, "Label27");
-    t.traegername.chop(1);
-    if (energie)
-        if (auto* w = qobject_cast<QWidget*>(findControl(energie, QStringLiteral("anz_Primärenergiefaktor_Strom"))))
-            t.nurStrom = w->isHidden();
-    QString* const werte[] = {&t.qhs, &t.qs, &t.qd, &t.qce, &t.eg, &t.qHE, &t.fPE,
-                              &t.qPE, &t.qgHe, &t.qsHe, &t.qdHe, &t.qHEStrom, &t.fPEStrom, &t.qPEStrom};
-    const char* const namen[] = {"anz_qhs_sum", "anz_q_s", "anz_q_d", "anz_q_ce", "anz_e_g",
-                                 "anz_q_HE_Energieträger", "anz_Primärenergiefaktor_Energieträger",
-                                 "anz_q_PE_Energieträger", "anz_q_g_he", "anz_q_s_he", "anz_q_d_he",
-                                 "anz_q_HE_Strom", "anz_Primärenergiefaktor_Strom", "anz_q_PE_Strom"};
-    for (size_t i = 0; i < std::size(namen); ++i) *werte[i] = anzeige(energie, namen[i]);
     return t;
 }
 
