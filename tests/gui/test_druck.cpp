@@ -10,6 +10,13 @@
 #include "platform/controls.h"
 #include "print/drucken.h"
 #include "print/textprimitive.h"
+#include "core/numbers.h"
+#include "core/energie.h"
+#include "shell/haupt.h"
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
 
 using namespace kelo;
 
@@ -65,7 +72,382 @@ TEST(DruckPdf, AllPagesInBothLanguages) {
         const QString info = ausfuehren(QStringLiteral("pdfinfo"), {datei});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n")))) << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("A4"))) << info.toStdString();
+        // Key texts and numbers of every page, as pdftotext reads them back.
+        const Model& m = p.m();
+        const bool en = std::string(sprache) == "e";
+        auto f = [&m](double v, const char* muster) { return QString::fromStdString(formatPattern(v, muster, m.Dezimalzeichen, 7)); };
+        const float kuehlEnd = Kuehl_Endenergie(m, druckKuehlbedarfJahr(m));
+        const QStringList erwartet[8] = {
+            {en ? "Data sheet (1):" : "Datenblatt (Teil 1):", en ? "Geomerty:" : "Geometrie:", f(m.A_N, "0.0") + " m²",
+             en ? "Sketch:" : "Skizze:"},
+            {en ? "Data sheet (2):" : "Datenblatt (Teil 2):", en ? "Windows area:" : "Fensterfläche:", f(m.Af_s, "0.0") + " m²"},
+            {en ? "Output: Heating and cooling hours" : "Ausgabe: Heiz- und Kühlstunden",
+             QString::number(druckStunden(m).summeHeiz), en ? "Zero energy hours" : "Nullenergiestunden"},
+            {en ? "Output: Heat balance" : "Ausgabe: Wärmebilanz", f(m.Qh_Jahr, "0"), f(m.qtrs, "0.0"),
+             en ? "yearly balance" : "Jahresbilanz"},
+            {en ? "Output: Cooling balance" : "Ausgabe: Kühlbilanz", f(druckKuehlJahr(m).gradstunden, "0.0"),
+             en ? "Mean value / yearly sum" : "Jahresmittel / Jahressumme"},
+            {en ? "Output: Balance of windows" : "Ausgabe: Fensterbilanz", f(druckFensterbilanz(m).gewinneGesamt, "0.0"),
+             en ? "North windows" : "Nord-Fenster"},
+            {en ? "Output: Primary and end energy demand for heating" : "Ausgabe: Primär- und Endenergiebedarf Heizung",
+             f(m.q_HE_E, "0.0") + " kWh/(m² a)", f((m.q_PE_E + m.q_PE_Strom) * m.A_N, "0")},
+            {en ? "Output: Primary and end energy demand for cooling" : "Ausgabe: Primär- und Endenergiebedarf Kühlung",
+             f(kuehlEnd, "0.0"), f(m.Klimaeffizienz, "0.0")},
+        };
+        for (int s = 1; s <= 8; ++s) {
+            const QString text = ausfuehren(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-f"), QString::number(s), QStringLiteral("-l"), QString::number(s),
+                                             QStringLiteral("-layout"), datei, QStringLiteral("-")});
+            EXPECT_TRUE(text.contains(QStringLiteral("- %1 %2 / 8 -").arg(en ? "Page" : "Seite").arg(s))) << s;
+            for (const QString& e : erwartet[s - 1])
+                EXPECT_TRUE(text.contains(e)) << sprache << " page " << s << ": " << e.toStdString() << "\n"
+                                              << text.toStdString();
+        }
         ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), datei,
                                                 bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache)});
+    }
+}
+
+namespace {
+
+using Art = FakePrintDevice::Ausgabe;
+
+// The texts printed at a place (within 0.01 mm), in printing order.
+std::vector<Art> textBei(const FakePrintDevice& d, int seite, const QString& text) {
+    std::vector<Art> out;
+    for (const Art& a : d.aufSeite(seite, Art::Text))
+        if (a.text == text) out.push_back(a);
+    return out;
+}
+
+bool hatFlaeche(const FakePrintDevice& d, int seite, double x1, double y1, double x2, double y2, QRgb farbe) {
+    for (const Art& a : d.aufSeite(seite, Art::Flaeche))
+        if (std::abs(a.x1 - x1) < 1e-6 && std::abs(a.y1 - y1) < 1e-6 && std::abs(a.x2 - x2) < 1e-6 &&
+            std::abs(a.y2 - y2) < 1e-4 && a.farbe == farbe)
+            return true;
+    return false;
+}
+
+void nurHaken(Drucken* d, std::initializer_list<int> k) {
+    for (int i = 1; i <= 7; ++i) d->Druckausgabe[static_cast<size_t>(i)]->setValue(0);
+    for (int i : k) d->Druckausgabe[static_cast<size_t>(i)]->setValue(1);
+}
+
+QString zahl(const Model& m, double v, const char* muster) {
+    return QString::fromStdString(formatPattern(v, muster, m.Dezimalzeichen, 7));
+}
+
+}  // namespace
+
+// --- Text primitives ---
+
+TEST(DruckText, NumbersEndAtTheirX) {
+    FakePrintDevice d;
+    d.setFontSize(8);
+    d.CurrentY = 66;
+    drucke_zahl_rechts(d, 2.25f, 104, 1, ',');
+    ASSERT_EQ(d.ausgaben.size(), 1u);
+    EXPECT_EQ(d.ausgaben[0].text, "2,3");
+    EXPECT_NEAR(d.ausgaben[0].x2, 104, 1e-9);
+    EXPECT_EQ(d.ausgaben[0].y1, 66);
+    EXPECT_NEAR(d.CurrentX, 104, 1e-9);
+    EXPECT_EQ(d.CurrentY, 66);  // the line goes on
+    drucke_zahl_rechts(d, int32_t{4380}, 139, 0, ',');
+    EXPECT_EQ(d.ausgaben.back().text, "4380");
+    EXPECT_NEAR(d.ausgaben.back().x2, 139, 1e-9);
+    // Three decimals: nothing printed, the position at x.
+    const size_t vorher = d.ausgaben.size();
+    drucke_zahl_rechts(d, 1.5, 150, 3, ',');
+    EXPECT_EQ(d.ausgaben.size(), vorher);
+    EXPECT_EQ(d.CurrentX, 150);
+    drucke_zahl_rechts(d, -0.04f, 160, 1, '.');
+    EXPECT_EQ(d.ausgaben.back().text, "0.0");
+}
+
+TEST(DruckText, RightAlignedTextAndItsSubscript) {
+    FakePrintDevice d;
+    d.setFontSize(8);
+    d.CurrentY = 54;
+    drucke_text_rechts(d, QStringLiteral("Heiz-"), 104);
+    ASSERT_FALSE(d.ausgaben.empty());
+    EXPECT_NEAR(d.ausgaben.back().x2, 104, 0.05);  // printed letter by letter
+    EXPECT_EQ(d.ausgaben.front().text, "H");
+
+    FakePrintDevice s;
+    s.setFontSize(10);
+    s.CurrentY = 50.4;
+    drucke_text_rechts(s, QStringLiteral("U\u0060ab\u00B4x"), 120);
+    QStringList texte;
+    for (const Art& a : s.ausgaben) texte << a.text;
+    EXPECT_EQ(texte, (QStringList{"U", " ", "a", "b", "x"}));
+    EXPECT_NEAR(s.ausgaben[0].x1, 120 - druckTextbreite(QStringLiteral("U\u0060ab\u00B4x"), DruckFont()), 1e-9);
+    EXPECT_EQ(s.ausgaben[1].font.size, 5);
+    EXPECT_EQ(s.ausgaben[1].y1, 52.4);   // 2 mm lower
+    EXPECT_EQ(s.ausgaben[3].font.size, 5);
+    EXPECT_EQ(s.ausgaben[4].font.size, 10);
+    EXPECT_EQ(s.ausgaben[4].y1, 50);     // back at the saved height, a whole millimetre
+}
+
+TEST(DruckText, WordWrap) {
+    FakePrintDevice d;
+    d.setFontSize(10);
+    // Narrow enough: one line, unchanged.
+    EXPECT_EQ(Zeilenumbruch(d, QStringLiteral("Heizöl EL"), 55), QStringList{"Heizöl EL"});
+    // A long text: every line narrower than 55 mm, split only after blanks and hyphens.
+    const QString lang = QStringLiteral(
+        "Heizflächen (Außenwand), Thermostatventile, Auslegungs- proportionalbereich: 1K, Systemtemperatur: 70/55°C");
+    const QStringList z = Zeilenumbruch(d, lang, 55);
+    ASSERT_GT(z.size(), 1);
+    for (const QString& l : z) EXPECT_LT(roundHalfEven32(d.textWidth(l)), 55) << l.toStdString();
+    EXPECT_EQ(z.join(QString()).remove(QStringLiteral("- ")), QString(lang).remove(QStringLiteral("- ")));
+    // "Nah- " and "oder " fit on one line: the hyphen and blank vanish.
+    const QStringList n = Zeilenumbruch(d, QStringLiteral("Nah- oder Fernwärme aus einem Heizkraftwerk mit Kohle"), 55);
+    EXPECT_TRUE(n[0].startsWith(QStringLiteral("Nahoder Fernwärme"))) << n[0].toStdString();
+    // A line that begins with "und" keeps its hyphen.
+    const QStringList u = Zeilenumbruch(d, QStringLiteral("und Nah- oder Fernwärme aus einem Heizkraftwerk mit Kohle"), 55);
+    EXPECT_TRUE(u[0].startsWith(QStringLiteral("und Nah- oder"))) << u[0].toStdString();
+    // A word wider than the width stays whole on a line of its own.
+    const QString wort = QStringLiteral("Primärenergiebedarfsberechnungsverfahrensbeschreibung");
+    const QStringList w = Zeilenumbruch(d, QStringLiteral("ab ") + wort + QStringLiteral(" cd"), 55);
+    EXPECT_TRUE(w.contains(wort + QLatin1Char(' ')));
+}
+
+// --- The dialog ---
+
+TEST(DruckDialog, EnglishCaptionsTicksAndPrinterChoice) {
+    Druckprogramm p("dialog_e", "e");
+    p.drucker.printers = {"Laser", "Tinte"};
+    p.drucker.current = "Laser";
+    Drucken* d = p.dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Print");
+    EXPECT_EQ(d->Frame1->title(), "Printer");
+    EXPECT_EQ(d->Frame2->title(), "Output");
+    EXPECT_EQ(d->Command1->text(), "OK");
+    EXPECT_EQ(d->Command2->text(), "Cancel");
+    EXPECT_EQ(d->Command3->text(), "Change");
+    EXPECT_EQ(d->Druckausgabe[5]->text(), "Solar gains / transmission losses of the windows (1 page)");
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(d->Druckausgabe[static_cast<size_t>(k)]->value(), 1);
+    EXPECT_EQ(d->DruckerName->caption(), "Laser");
+    // Unticked boxes stay unticked after Cancel and the next showing.
+    d->Druckausgabe[2]->setValue(0);
+    d->Command2_Click();
+    p.app->modalZeigen(QStringLiteral("Drucken"));
+    EXPECT_EQ(p.dialog(), d);
+    EXPECT_EQ(d->Druckausgabe[2]->value(), 0);
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    // Another printer chosen: shown at once. Cancelled setup: unchanged.
+    p.dialogs.printerAnswers.push_back(true);
+    p.drucker.current = "Tinte";
+    d->Command3_Click();
+    EXPECT_EQ(d->DruckerName->caption(), "Tinte");
+    d->Command3_Click();
+    EXPECT_EQ(d->DruckerName->caption(), "Tinte");
+    EXPECT_EQ(p.app->haupt()->findChild<QAction*>(QStringLiteral("mnuFileDrucken"))->isEnabled(), true);
+}
+
+TEST(DruckDialog, PagePlanThroughTheDialog) {
+    Druckprogramm p("plan", "d");
+    Drucken* d = p.dialog();
+    nurHaken(d, {});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.dokumente, 0);
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    EXPECT_TRUE(d->isHidden());
+
+    nurHaken(d, {1});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.dokumente, 1);
+    EXPECT_EQ(p.drucker.seiten(), 2);
+    EXPECT_TRUE(p.drucker.texte(1).contains("Datenblatt (Teil 1):"));
+    EXPECT_TRUE(p.drucker.texte(1).contains("- Seite 1 / 2 -"));
+    EXPECT_TRUE(p.drucker.texte(2).contains("Datenblatt (Teil 2):"));
+    EXPECT_TRUE(p.drucker.texte(2).contains("- Seite 2 / 2 -"));
+
+    p.drucker.ausgaben.clear();
+    nurHaken(d, {3, 6});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.seiten(), 2);
+    EXPECT_TRUE(p.drucker.texte(1).contains("Ausgabe: Wärmebilanz"));
+    EXPECT_TRUE(p.drucker.texte(2).contains("- Seite 2 / 2 -"));
+
+    p.drucker.ausgaben.clear();
+    nurHaken(d, {1, 2, 3, 4, 5, 6, 7});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.seiten(), 8);
+    EXPECT_TRUE(p.drucker.texte(8).contains("- Seite 8 / 8 -"));
+    EXPECT_TRUE(p.drucker.texte(8).contains("Ausgabe: Primär- und Endenergiebedarf Kühlung"));
+    EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
+TEST(DruckDialog, APrinterFailureIsReported) {
+    Druckprogramm p("fehler", "d");
+    p.drucker.current = "Laser";
+    p.drucker.oeffnenScheitert = true;
+    p.dialog()->Command1_Click();
+    EXPECT_EQ(p.drucker.dokumente, 0);
+    const auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.startsWith("Das Dokument konnte nicht gedruckt werden:")) << msgs[0].text.toStdString();
+    EXPECT_TRUE(msgs[0].text.contains("Laser"));
+}
+
+TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
+    Druckprogramm p("ohne", "d");
+    p.drucker.inDatei = true;
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    // Cancelled: nothing printed.
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    ASSERT_EQ(p.dialogs.calls.size(), 1u);
+    EXPECT_EQ(p.dialogs.calls[0].file.filter, "PDF-Dateien (*.pdf)|*.pdf");
+    // A name without extension gets ".pdf".
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.dir + "/ausdruck"));
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.ausgabedatei(), QString::fromStdString(p.dir + "/ausdruck.pdf"));
+    EXPECT_EQ(p.drucker.seiten(), 1);
+}
+
+// --- The document on the recording printer ---
+
+TEST(DruckDokument, FrameAndHoursPageOfAKnownModel) {
+    Druckprogramm p("stunden", "d");
+    Model& m = p.m();
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    d->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    // Frame: title centred on 100, footer file line and page line.
+    const auto titel = textBei(f, 1, QStringLiteral("Ausgabe: Heiz- und Kühlstunden"));
+    ASSERT_EQ(titel.size(), 1u);
+    EXPECT_NEAR((titel[0].x1 + titel[0].x2) / 2, 100, 1e-9);
+    EXPECT_EQ(titel[0].y1, 40);
+    EXPECT_EQ(titel[0].font.size, 16);
+    const auto datei = textBei(f, 1, QStringLiteral("Datei: DEFAULT.KMO "));
+    ASSERT_EQ(datei.size(), 1u);
+    EXPECT_EQ(datei[0].x1, 25);
+    EXPECT_EQ(datei[0].y1, 261);
+    EXPECT_TRUE(datei[0].font.italic);
+    const auto seite = textBei(f, 1, QStringLiteral("- Seite 1 / 1 -"));
+    ASSERT_EQ(seite.size(), 1u);
+    EXPECT_NEAR(seite[0].y1, 261 + druckZeilenhoehe(seite[0].font), 1e-9);
+    EXPECT_NEAR((seite[0].x1 + seite[0].x2) / 2, 100, 1e-9);
+    const auto kelo = textBei(f, 1, QStringLiteral("KELO"));
+    ASSERT_EQ(kelo.size(), 1u);
+    EXPECT_TRUE(kelo[0].font.bold && kelo[0].font.italic && kelo[0].font.underline);
+
+    // January's heating hours end at 104 on the row at y 66.
+    const Monatswerte& jan = m.Monate(1);
+    bool gefunden = false;
+    for (const Art& a : textBei(f, 1, QString::number(jan.Std_heiz)))
+        if (a.y1 == 66 && std::abs(a.x2 - 104) < 1e-9) gefunden = true;
+    EXPECT_TRUE(gefunden);
+    // Its red column part on the scale of 200 h per 15 mm.
+    EXPECT_TRUE(hatFlaeche(f, 1, 36, 205, 42, 205 - jan.Std_heiz / 200.0f * 60 / 4, qRgb(255, 0, 0)));
+    // The annual column, from the sums.
+    const DruckStunden s = druckStunden(m);
+    EXPECT_TRUE(hatFlaeche(f, 1, 154, 205, 168, druckStundenY(s.summeHeiz, 2200), qRgb(255, 0, 0)));
+    // Tick label " 800" right-aligned at 33.5 with its blank.
+    const auto acht = textBei(f, 1, QStringLiteral(" 800"));
+    ASSERT_EQ(acht.size(), 1u);
+    EXPECT_NEAR(acht[0].x2, 33.5, 1e-9);
+    EXPECT_EQ(acht[0].y1, 205 - 60 - 1.5);
+}
+
+TEST(DruckDokument, HeatAndWindowBalanceCells) {
+    Druckprogramm p("bilanz", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    Drucken* d = p.dialog();
+    nurHaken(d, {3, 5});
+    d->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    // Heat balance: January's transmission losses per m² at 72, the specific annual heating
+    // demand at 174 on y 123.
+    const QString tr = zahl(m, m.Monate(1).Qtr / m.A_N, "0.0");
+    EXPECT_TRUE(tr.contains(','));
+    bool jan = false, jahr = false;
+    for (const Art& a : textBei(f, 1, tr))
+        if (a.y1 == 66 && std::abs(a.x2 - 72) < 1e-9) jan = true;
+    for (const Art& a : textBei(f, 1, zahl(m, m.qh_s, "0.0")))
+        if (a.y1 == 123 && std::abs(a.x2 - 174) < 1e-9) jahr = true;
+    EXPECT_TRUE(jan);
+    EXPECT_TRUE(jahr);
+    // The annual losses bar on its step.
+    const double stufe = druckStufeJahresbilanz(m.q_max_Jahresbilanz);
+    EXPECT_TRUE(hatFlaeche(f, 1, 151, 205, 160, 205 - m.qtrs / stufe * 60 / 5, qRgb(0, 255, 255)));
+    // Window balance, page 2: the south column (120) holds the south gains, although the
+    // model keeps north, west, south, east.
+    bool sued = false;
+    for (const Art& a : textBei(f, 2, zahl(m, m.Qf_gew_s, "0.0")))
+        if (a.y1 == 110 && std::abs(a.x2 - 120) < 1e-9) sued = true;
+    EXPECT_TRUE(sued);
+    const double fstufe = druckStufeFenster(druckFensterbilanz(m).maximum);
+    EXPECT_TRUE(hatFlaeche(f, 2, 84, 201, 94, 201 - m.Qf_gew_s / fstufe * 60 / 5, qRgb(255, 255, 0)));
+    EXPECT_TRUE(hatFlaeche(f, 2, 126, 201, 136, 201 - m.Qf_verl_o / fstufe * 60 / 5, qRgb(0, 255, 255)));
+}
+
+TEST(DruckDokument, DataSheetRowsFollowTheModel) {
+    Druckprogramm p("datenblatt", "d");
+    Model& m = p.m();
+    m.Check_Dachgeschoss = 1;
+    m.Option_Dachfirst1 = false;
+    m.orient = -15;
+    m.aw_n = 0;
+    m.aw_w = 0;
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    const QStringList t = p.drucker.texte(1);
+    EXPECT_TRUE(t.contains("Dachfirst:"));
+    EXPECT_TRUE(t.contains("Ost-West-Richtung"));
+    EXPECT_TRUE(t.contains("-15"));
+    const int wand = static_cast<int>(t.indexOf("Wände, die an eine beheizte Zone grenzen:"));
+    ASSERT_GE(wand, 0);
+    EXPECT_EQ(t.mid(wand + 1, 4), (QStringList{"2 - ", "Nord", ", ", "West"}));
+    // The default climate: region 4 whatever the region list shows.
+    const int klima = static_cast<int>(t.indexOf("Klimadaten:"));
+    ASSERT_GE(klima, 0);
+    EXPECT_EQ(t.mid(klima + 1, 3),
+              (QStringList{"4 -", " Nördliche und westliche Mittel-", " gebirge ohne Hochlagen"}));
+    // The sketch lies 15 mm lower with a heated attic; its heading stays at 50.
+    const auto skizze = textBei(p.drucker, 1, QStringLiteral("Skizze:"));
+    ASSERT_EQ(skizze.size(), 1u);
+    EXPECT_EQ(skizze[0].y1, 50);
+    EXPECT_NEAR(skizze[0].x1, 200 - 25 - 40, 1e-9);
+    const auto sued = textBei(p.drucker, 1, QStringLiteral("Süd-Fassade"));
+    ASSERT_EQ(sued.size(), 1u);
+    EXPECT_NEAR(sued[0].x1, 200 - 25 - 31.2 + 14.4, 1e-9);
+    EXPECT_NEAR(sued[0].y1, 72 + 26.4, 1e-9);
+}
+
+// No input the controls allow lets a row of a page run into the footer below the rule at 260.
+TEST(DruckDokument, NoRowRunsIntoTheFooter) {
+    for (const char* sprache : {"d", "e"}) {
+        Druckprogramm p(std::string("fuss_") + sprache, sprache);
+        Model& m = p.m();
+        // The longest data sheet: heated attic, back-ventilated roof, wrapped thermal bridges,
+        // every facade towards a heated zone.
+        m.Check_Dachgeschoss = 1;
+        m.nicht_hinterlueftet = 0;
+        m.aw_n = m.aw_s = m.aw_o = m.aw_w = 0;
+        for (float wb : {0.1f, 0.05f}) {
+            m.dU_WB = wb;
+            for (int16_t anlage = 1; anlage <= 9; ++anlage)
+                for (int16_t ueb = 1; ueb <= 2; ++ueb)
+                    for (int16_t tr = 1; tr <= 4; ++tr) {
+                        m.Anlage = anlage, m.Uebergabe = ueb, m.Energietraeger = tr;
+                        p.drucker.ausgaben.clear();
+                        nurHaken(p.dialog(), {1, 6});
+                        p.dialog()->Ausdrucken(0);
+                        for (const Art& a : p.drucker.ausgaben) {
+                            if (a.art != Art::Text || a.y1 >= 261) continue;
+                            EXPECT_LE(a.y1 + druckZeilenhoehe(a.font), 260.0)
+                                << sprache << " system " << anlage << "/" << ueb << "/" << tr << " page " << a.seite
+                                << ": " << a.text.toStdString();
+                        }
+                    }
+        }
     }
 }
