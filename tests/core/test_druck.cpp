@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/druck.h"
+#include "core/climate.h"
 #include "core/energie.h"
+#include "core/numbers.h"
+#include "core/recalc.h"
+#include "fixtures.h"
 
 using namespace kelo;
 
@@ -198,4 +202,18 @@ TEST(DruckHeizenergie, MonthlySharesOfTheAnnualFigures) {
     const DruckEnergiezeile null = druckHeizenergieMonat(m, 1);
     EXPECT_EQ(null.endTraeger, 0);
     EXPECT_EQ(null.primSumme, 0);
+}
+
+// The annual balance charts are scaled by the specific annual losses, which the monthly
+// balance leaves in q_max_Jahresbilanz.
+TEST(DruckBilanz, TheMonthlyBalanceLeavesTheAnnualScaleMaximum) {
+    const std::string dir = test::tempFolder("druck_qmax");
+    test::writeClimate(dir, "kalt.met", 49.75, -6.6, -1, [](int) { return test::Hour{2.0, 0, 0}; });
+    Model m;
+    Standardwerte(m);
+    m.Sprache = "d";
+    ASSERT_TRUE(klima_laden(m, dir, "kalt.met").ok);
+    Berechnen(m);
+    ASSERT_GT(m.qtrs, 0);
+    EXPECT_EQ(m.q_max_Jahresbilanz, sng(m.qinfs + m.qtrs));
 }

@@ -103,7 +103,7 @@ TEST(DruckPdf, AllPagesInBothLanguages) {
                 EXPECT_TRUE(text.contains(e)) << sprache << " page " << s << ": " << e.toStdString() << "\n"
                                               << text.toStdString();
         }
-        ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), datei,
+        ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-png"), datei,
                                                 bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache)});
     }
 }
@@ -229,6 +229,7 @@ TEST(DruckDialog, EnglishCaptionsTicksAndPrinterChoice) {
     EXPECT_EQ(d->Druckausgabe[5]->text(), "Solar gains / transmission losses of the windows (1 page)");
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(d->Druckausgabe[static_cast<size_t>(k)]->value(), 1);
     EXPECT_EQ(d->DruckerName->caption(), "Laser");
+    EXPECT_TRUE(d->grab().save(bildordner() + QStringLiteral("Drucken_e.png")));
     // Unticked boxes stay unticked after Cancel and the next showing.
     d->Druckausgabe[2]->setValue(0);
     d->Command2_Click();
@@ -249,6 +250,9 @@ TEST(DruckDialog, EnglishCaptionsTicksAndPrinterChoice) {
 TEST(DruckDialog, PagePlanThroughTheDialog) {
     Druckprogramm p("plan", "d");
     Drucken* d = p.dialog();
+    EXPECT_EQ(d->windowTitle(), "Drucken");
+    EXPECT_EQ(d->Command2->text(), "Abbrechen");
+    EXPECT_TRUE(d->grab().save(bildordner() + QStringLiteral("Drucken_d.png")));
     nurHaken(d, {});
     d->Command1_Click();
     EXPECT_EQ(p.drucker.dokumente, 0);
