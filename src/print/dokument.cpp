@@ -76,13 +76,65 @@ void Druckdokument::luecke() {
     groesse(10);
 }
 
-void Druckdokument::ueberschrift(const QString& s) {
-    groesse(12);
+void Druckdokument::unterstrichen(const QString& s, bool zeileBeenden) {
     d_.setFontUnderline(true);
-    d_.CurrentX = 25;
-    text(s, true);
+    text(s, zeileBeenden);
     d_.setFontUnderline(false);
+}
+
+void Druckdokument::kopf12(double y, double x, const QString& s) {
+    if (y >= 0) d_.CurrentY = y;
+    groesse(12);
+    d_.CurrentX = x;
+    unterstrichen(s, true);
+}
+
+void Druckdokument::ueberschrift(const QString& s) {
+    kopf12(-1, 25, s);
     luecke();
+}
+
+void Druckdokument::legende(double y1, double y2, double yTitel, const QString& titel) {
+    d_.box(25, y1, 175, y2, kSchwarzDruck);
+    groesse(10);
+    at(30, yTitel);
+    unterstrichen(titel, false);
+}
+
+void Druckdokument::feld(double xText, double yText, const QString& s, double x1, double y1, double x2, double y2,
+                         QRgb farbe) {
+    at(xText, yText);
+    text(s, true);
+    d_.fillBox(x1, y1, x2, y2, farbe);
+}
+
+void Druckdokument::achsen(double links, double oben, double rechts, double unten, double x0, double basis,
+                           double achsenOben, double x1) {
+    d_.box(links, oben, rechts, unten, kSchwarzDruck);
+    linie(x0, basis, x0, achsenOben);
+    linie(x0, basis, x1, basis);
+}
+
+void Druckdokument::kopfzeile(const QStringList& texte, const std::vector<double>& xs) {
+    for (size_t k = 0; k < xs.size() && k < static_cast<size_t>(texte.size()); ++k)
+        if (!texte[static_cast<int>(k)].isEmpty()) drucke_text_rechts(d_, texte[static_cast<int>(k)], xs[k]);
+    text(QString(), true);
+}
+
+void Druckdokument::tabellenkopf(double y) {
+    groesse(8);
+    waagrecht(y);
+    d_.CurrentY = y + 1;
+}
+
+void Druckdokument::zeilenbeginn(double y, const QString& label) {
+    at(26, y);
+    text(label, false);
+}
+
+void Druckdokument::monatszeile(double yLinie, int monat) {
+    waagrecht(yLinie);
+    zeilenbeginn(yLinie + 1, qs(m_.Monate(monat).Name));
 }
 
 void Druckdokument::zahlzeile(const QString& label, float wert, int stellen, const QString& einheit, double x) {
@@ -320,12 +372,7 @@ void Druckdokument::Zeichnung_Haus() {
         at(x0 + dx, y0 + dy);
         text(s, true);
     };
-    d_.CurrentY = 50;
-    groesse(12);
-    d_.setFontUnderline(true);
-    d_.CurrentX = w - 25 - 40;
-    text(T("Skizze:", "Sketch:"), true);
-    d_.setFontUnderline(false);
+    kopf12(50, w - 25 - 40, T("Skizze:", "Sketch:"));
 
     d_.box(x0 + 12, y0 + 23.8, x0 + 31.2, y0 + 35, kSchwarzDruck);
     l(0.8, 17.4, 0.8, 28.6);
@@ -413,45 +460,31 @@ void Druckdokument::Datenblatt2() {
 
 void Druckdokument::Stunden() {
     const DruckStunden s = druckStunden(m_);
-    groesse(8);
-    waagrecht(53);
-    d_.CurrentY = 54;
-    const char* const kopf[3][3][2] = {
-        {{"Heiz-", "Heating"}, {"Nullenergie-", "Zero energy"}, {"Kühl-", "Cooling"}},
-        {{"stunden", "hours"}, {"stunden", "hours"}, {"stunden", "hours"}},
-        {{"in h", "in h"}, {"in h", "in h"}, {"in h", "in h"}},
-    };
-    const double xs[3] = {104, 139, 174};
-    for (const auto& zeile : kopf) {
-        for (int k = 0; k < 3; ++k) drucke_text_rechts(d_, T(zeile[k][0], zeile[k][1]), xs[k]);
-        text(QString(), true);
-    }
+    tabellenkopf(53);
+    const std::vector<double> xs = {104, 139, 174};
+    kopfzeile({T("Heiz-", "Heating"), T("Nullenergie-", "Zero energy"), T("Kühl-", "Cooling")}, xs);
+    kopfzeile({T("stunden", "hours"), T("stunden", "hours"), T("stunden", "hours")}, xs);
+    kopfzeile({QStringLiteral("in h"), QStringLiteral("in h"), QStringLiteral("in h")}, xs);
     waagrecht(64);
     for (int mo = 1; mo <= 12; ++mo) {
-        waagrecht(4 * mo + 61);
-        at(26, 4 * mo + 62);
-        text(qs(m_.Monate(mo).Name), false);
+        monatszeile(4 * mo + 61, mo);
         zahl(s.heiz[mo], 104, 0);
         zahl(s.null[mo], 139, 0);
         zahl(s.ueber[mo], 174, 0);
     }
     waagrecht(113);
     waagrecht(114);
-    at(26, 115);
-    text(T("Summe", "Total"), false);
+    zeilenbeginn(115, T("Summe", "Total"));
     zahl(s.summeHeiz, 104, 0);
     zahl(s.summeNull, 139, 0);
     zahl(s.summeUeber, 174, 0);
-    at(26, 118);
-    text(QStringLiteral("in h"), false);
+    zeilenbeginn(118, QStringLiteral("in h"));
     waagrecht(122);
-    at(26, 123);
-    text(T("Summe", "Total"), false);
+    zeilenbeginn(123, T("Summe", "Total"));
     zahl(s.anteilHeiz, 104, 1);
     zahl(s.anteilNull, 139, 1);
     zahl(s.anteilUeber, 174, 1);
-    at(26, 126);
-    text(QStringLiteral("in %"), false);
+    zeilenbeginn(126, QStringLiteral("in %"));
     waagrecht(130);
     senkrecht({25, 70, 69, 105, 140, 175}, 53, 130);
     Diagramm_Stunden();
@@ -469,9 +502,7 @@ void Druckdokument::Diagramm_Stunden() {
         if (a != b) d_.fillBox(x1, a, x2, b, kGelb);
         if (b != c) d_.fillBox(x1, b, x2, c, kBlau);
     };
-    d_.box(25, 139, 133, 211, kSchwarzDruck);
-    linie(35, 205, 35, 145);
-    linie(35, 205, 131, 205);
+    achsen(25, 139, 133, 211, 35, 205, 145, 131);
     at(35, 206);
     groesse(8);
     text(u8(kMonatszeile[en()]), true);
@@ -484,9 +515,7 @@ void Druckdokument::Diagramm_Stunden() {
         saeule(x, x + 6, s.heiz[mo], s.null[mo], s.ueber[mo], 200);
     }
 
-    d_.box(140, 139, 175, 211, kSchwarzDruck);
-    linie(150, 205, 150, 145);
-    linie(150, 205, 172, 205);
+    achsen(140, 139, 175, 211, 150, 205, 145, 172);
     at(153.5, 206);
     groesse(8);
     text(T("Jahressumme", "annual sum"), true);
@@ -496,45 +525,25 @@ void Druckdokument::Diagramm_Stunden() {
     skala(148.5, 205, 4, 15, 2200);
     saeule(154, 168, s.summeHeiz, s.summeNull, s.summeUeber, 2200);
 
-    d_.box(25, 215, 175, 255, kSchwarzDruck);
-    groesse(10);
-    at(30, 218);
-    d_.setFontUnderline(true);
-    text(T("Legende:", "Legend:"), false);
-    d_.setFontUnderline(false);
-    const struct {
-        const char *de, *en;
-        double y, von, bis;
-        QRgb farbe;
-    } eintraege[] = {{"Kühlstunden", "Cooling hours", 226.5, 224, 234, kBlau},
-                     {"Nullenergiestunden", "Zero energy hours", 236.5, 234, 244, kGelb},
-                     {"Heizstunden", "Heating hours", 246.5, 244, 254, kRot}};
-    for (const auto& e : eintraege) {
-        at(85, e.y);
-        text(T(e.de, e.en), true);
-        d_.fillBox(65, e.von, 80, e.bis, e.farbe);
-    }
+    legende(215, 255, 218, T("Legende:", "Legend:"));
+    feld(85, 226.5, T("Kühlstunden", "Cooling hours"), 65, 224, 80, 234, kBlau);
+    feld(85, 236.5, T("Nullenergiestunden", "Zero energy hours"), 65, 234, 80, 244, kGelb);
+    feld(85, 246.5, T("Heizstunden", "Heating hours"), 65, 244, 80, 254, kRot);
 }
 
 // --- Heat balance ---
 
 void Druckdokument::Waermebilanz() {
-    const double xs[7] = {72, 89, 106, 123, 140, 157, 174};
-    const char* const kopf[7][4] = {
-        {"Transmis-", "sionsverluste", "Transmis-", "sion losses"}, {"Lüftungs-", "verluste", "Ventilation", "losses"},
-        {"Gesamte", "Wärmeverl.", "Total", "heat losses"},          {"Interne", "Gewinne", "Internal", "gains"},
-        {"Solare", "Gewinne", "Solar", "gains"},                    {"Nutzungs-", "faktor", "Usability", "factor"},
-        {"Heizwärme-", "bedarf", "Heat energy", "demand"}};
-    groesse(8);
-    waagrecht(53);
-    d_.CurrentY = 54;
-    for (int zeile = 0; zeile < 2; ++zeile) {
-        for (int k = 0; k < 7; ++k) drucke_text_rechts(d_, T(kopf[k][zeile], kopf[k][zeile + 2]), xs[k]);
-        text(QString(), true);
-    }
-    for (int k = 0; k < 7; ++k)
-        if (k != 5) drucke_text_rechts(d_, QStringLiteral("in kWh/m²"), xs[k]);
-    text(QString(), true);
+    const std::vector<double> xs = {72, 89, 106, 123, 140, 157, 174};
+    tabellenkopf(53);
+    kopfzeile({T("Transmis-", "Transmis-"), T("Lüftungs-", "Ventilation"), T("Gesamte", "Total"), T("Interne", "Internal"),
+               T("Solare", "Solar"), T("Nutzungs-", "Usability"), T("Heizwärme-", "Heat energy")},
+              xs);
+    kopfzeile({T("sionsverluste", "sion losses"), T("verluste", "losses"), T("Wärmeverl.", "heat losses"),
+               T("Gewinne", "gains"), T("Gewinne", "gains"), T("faktor", "factor"), T("bedarf", "demand")},
+              xs);
+    const QString kwh = QStringLiteral("in kWh/m²");
+    kopfzeile({kwh, kwh, kwh, kwh, kwh, QString(), kwh}, xs);
     waagrecht(64);
     auto zeile = [&](const DruckBilanzzeile& z, int stellen, bool mitEta) {
         zahl(z.tr, xs[0], stellen);
@@ -546,36 +555,25 @@ void Druckdokument::Waermebilanz() {
         zahl(z.qh, xs[6], stellen);
     };
     for (int mo = 1; mo <= 12; ++mo) {
-        waagrecht(4 * mo + 61);
-        at(26, 4 * mo + 62);
-        text(qs(m_.Monate(mo).Name), false);
+        monatszeile(4 * mo + 61, mo);
         zeile(druckBilanzMonat(m_, mo), 1, true);
     }
     waagrecht(113);
     waagrecht(114);
-    at(26, 115);
-    text(T("Summe absolut", "Total (absolute)"), false);
+    zeilenbeginn(115, T("Summe absolut", "Total (absolute)"));
     zeile(druckBilanzJahrAbsolut(m_), 0, false);
-    at(26, 118);
-    text(QStringLiteral("in kWh/a"), false);
+    zeilenbeginn(118, QStringLiteral("in kWh/a"));
     waagrecht(122);
-    at(26, 123);
-    text(T("Summe spezifisch", "Total (specific)"), false);
+    zeilenbeginn(123, T("Summe spezifisch", "Total (specific)"));
     zeile(druckBilanzJahrSpezifisch(m_), 1, false);
-    at(26, 126);
-    text(QStringLiteral("in kWh/(m² a)"), false);
+    zeilenbeginn(126, QStringLiteral("in kWh/(m² a)"));
     waagrecht(130);
     senkrecht({25, 55, 54, 73, 90, 107, 124, 141, 158, 175}, 53, 130);
 
     Diagramm_Monatbilanz();
     Diagramm_Jahresbilanz();
 
-    d_.box(25, 215, 175, 255, kSchwarzDruck);
-    groesse(10);
-    at(30, 218);
-    d_.setFontUnderline(true);
-    text(T("Legende", "Legend"), false);
-    d_.setFontUnderline(false);
+    legende(215, 255, 218, T("Legende", "Legend"));
     const QString verluste = T("Verluste", "Losses"), gewinne = T("Gewinne", "Gains");
     d_.CurrentX = 87.5 - d_.textWidth(verluste) / 2;
     text(verluste, false);
@@ -585,18 +583,9 @@ void Druckdokument::Waermebilanz() {
     d_.fillBox(80, 224, 95, 239, kMagenta);
     rechtsbuendig(T("Transmissionsverluste", "Transmission losses"), 75, 244);
     d_.fillBox(80, 239, 95, 254, kCyan);
-    const struct {
-        const char *de, *en;
-        double y, von, bis;
-        QRgb farbe;
-    } rechts[] = {{"Heizwärmebedarf", "Heat energy demand", 226.5, 224, 234, kRot},
-                  {"Solare Gewinne", "Solar gains", 236.5, 234, 244, kGelb},
-                  {"Interne Gewinne", "Internal Gains", 246.5, 244, 254, kBlau}};
-    for (const auto& e : rechts) {
-        at(125, e.y);
-        text(T(e.de, e.en), true);
-        d_.fillBox(105, e.von, 120, e.bis, e.farbe);
-    }
+    feld(125, 226.5, T("Heizwärmebedarf", "Heat energy demand"), 105, 224, 120, 234, kRot);
+    feld(125, 236.5, T("Solare Gewinne", "Solar gains"), 105, 234, 120, 244, kGelb);
+    feld(125, 246.5, T("Interne Gewinne", "Internal Gains"), 105, 244, 120, 254, kBlau);
 }
 
 namespace {
@@ -608,9 +597,7 @@ struct Bilanzpaar {
 }  // namespace
 
 void Druckdokument::Diagramm_Monatbilanz() {
-    d_.box(25, 139, 133, 211, kSchwarzDruck);
-    linie(35, 205, 35, 145);
-    linie(35, 205, 131, 205);
+    achsen(25, 139, 133, 211, 35, 205, 145, 131);
     at(35, 206);
     groesse(8);
     text(u8(kMonatszeile[en()]), true);
@@ -632,9 +619,7 @@ void Druckdokument::Diagramm_Monatbilanz() {
 }
 
 void Druckdokument::Diagramm_Jahresbilanz() {
-    d_.box(140, 139, 175, 211, kSchwarzDruck);
-    linie(150, 205, 150, 145);
-    linie(150, 205, 172, 205);
+    achsen(140, 139, 175, 211, 150, 205, 145, 172);
     at(152.5, 206);
     groesse(8);
     text(T("Jahresbilanz", "yearly balance"), true);
@@ -655,17 +640,12 @@ void Druckdokument::Diagramm_Jahresbilanz() {
 // --- Cooling balance ---
 
 void Druckdokument::Kuehlbilanz() {
-    groesse(8);
-    waagrecht(50);
-    d_.CurrentY = 51;
-    const double xs[3] = {104, 139, 174};
-    const char* const kopf[2][3][2] = {
-        {{"Kühlbedarf", "Cooling demand"}, {"Überwärmung", "Overheating"}, {"Kühlgradstunden", "Cooling degree hours"}},
-        {{"in kWh/m²", "in kWh/m²"}, {"(Anzahl Stunden pro Tag)", "(hours per day)"}, {"in Kh", "in Kh"}}};
-    for (const auto& zeile : kopf) {
-        for (int k = 0; k < 3; ++k) drucke_text_rechts(d_, T(zeile[k][0], zeile[k][1]), xs[k]);
-        text(QString(), true);
-    }
+    tabellenkopf(50);
+    const std::vector<double> xs = {104, 139, 174};
+    kopfzeile({T("Kühlbedarf", "Cooling demand"), T("Überwärmung", "Overheating"),
+               T("Kühlgradstunden", "Cooling degree hours")},
+              xs);
+    kopfzeile({QStringLiteral("in kWh/m²"), T("(Anzahl Stunden pro Tag)", "(hours per day)"), QStringLiteral("in Kh")}, xs);
     waagrecht(58);
     auto werte = [&](const DruckKuehlzeile& z) {
         zahl(z.bedarf, 104, 1);
@@ -673,15 +653,12 @@ void Druckdokument::Kuehlbilanz() {
         zahl(z.gradstunden, 174, 1);
     };
     for (int mo = 1; mo <= 12; ++mo) {
-        waagrecht(4 * mo + 55);
-        at(26, 4 * mo + 56);
-        text(qs(m_.Monate(mo).Name), false);
+        monatszeile(4 * mo + 55, mo);
         werte(druckKuehlMonat(m_, mo));
     }
     waagrecht(107);
     waagrecht(108);
-    at(26, 109);
-    text(T("Jahresmittel / Jahressumme", "Mean value / yearly sum"), false);
+    zeilenbeginn(109, T("Jahresmittel / Jahressumme", "Mean value / yearly sum"));
     werte(druckKuehlJahr(m_));
     waagrecht(112);
     senkrecht({25, 70, 69, 105, 140, 175}, 50, 112);
@@ -709,9 +686,7 @@ void Druckdokument::Diagramm_Kuehlen() {
     for (int k = 0; k < 4; ++k) {
         const Diagramm& g = diagramme[k];
         const double b = g.basis;
-        d_.box(g.links, b - 36, g.rechts, b + 6, kSchwarzDruck);
-        linie(g.x0, b, g.x0, b - 30);
-        linie(g.x0, b, g.x1, b);
+        achsen(g.links, b - 36, g.rechts, b + 6, g.x0, b, b - 30, g.x1);
         groesse(8);
         at(g.xKategorie, b + 1);
         text(g.kategorie, true);
@@ -738,12 +713,7 @@ void Druckdokument::Diagramm_Kuehlen() {
         for (const auto& [v, x] : werte)
             if (v > 0) d_.fillBox(x, b, x + (jahr ? 14 : 6), b - (v / stufe) * 30 / g.n, g.farbe);
     }
-    d_.box(25, 212, 175, 255, kSchwarzDruck);
-    groesse(10);
-    at(30, 215);
-    d_.setFontUnderline(true);
-    text(T("Legende:", "Legend:"), false);
-    d_.setFontUnderline(false);
+    legende(212, 255, 215, T("Legende:", "Legend:"));
     at(85, 223.5);
     text(T("Kühlbedarf", "Cooling demand"), true);
     at(85, 228.5);
@@ -759,12 +729,7 @@ void Druckdokument::Diagramm_Kuehlen() {
 // --- Window balance ---
 
 void Druckdokument::Fensterbilanz() {
-    d_.CurrentY = 50;
-    groesse(12);
-    d_.setFontUnderline(true);
-    d_.CurrentX = 25;
-    text(T("Orientierung:", "Orientation:"), true);
-    d_.setFontUnderline(false);
+    kopf12(50, 25, T("Orientierung:", "Orientation:"));
     groesse(10);
     text(QString(), true);
     d_.CurrentX = 30;
@@ -780,27 +745,17 @@ void Druckdokument::Fensterbilanz() {
         text(QStringLiteral(" "), true);
     Diagramm_Orientierung();
 
-    d_.CurrentY = 90;
-    groesse(12);
-    d_.setFontUnderline(true);
-    d_.CurrentX = 25;
-    text(T("Gewinne / Verluste:", "Gains / losses:"), true);
-    d_.setFontUnderline(false);
-    groesse(8);
-    waagrecht(100);
-    d_.CurrentY = 101;
-    const double xs[5] = {102, 120, 138, 156, 174};
-    const char* const koepfe[5][2] = {{"Nord", "North"}, {"Süd", "South"}, {"Ost", "East"}, {"West", "West"}, {"Gesamt", "Total"}};
-    for (int k = 0; k < 5; ++k) drucke_text_rechts(d_, T(koepfe[k][0], koepfe[k][1]), xs[k]);
-    text(QString(), true);
-    for (double x : xs) drucke_text_rechts(d_, QStringLiteral("in kWh/a"), x);
-    text(QString(), true);
+    kopf12(90, 25, T("Gewinne / Verluste:", "Gains / losses:"));
+    tabellenkopf(100);
+    const std::vector<double> xs = {102, 120, 138, 156, 174};
+    kopfzeile({T("Nord", "North"), T("Süd", "South"), T("Ost", "East"), QStringLiteral("West"), T("Gesamt", "Total")}, xs);
+    const QString kwh = QStringLiteral("in kWh/a");
+    kopfzeile({kwh, kwh, kwh, kwh, kwh}, xs);
     waagrecht(108);
     waagrecht(109);
     const DruckFensterbilanz f = druckFensterbilanz(m_);
     auto zeile = [&](double y, const QString& label, const std::array<float, 4>& werte, float gesamt) {
-        at(26, y);
-        text(label, false);
+        zeilenbeginn(y, label);
         for (size_t i = 0; i < 4; ++i) zahl(werte[i], xs[i], 1);
         zahl(gesamt, xs[4], 1);
     };
@@ -853,9 +808,7 @@ void Druckdokument::Diagramm_Orientierung() {
 void Druckdokument::Diagramm_Fenster() {
     const double x0 = 50;
     groesse(8);
-    d_.box(25, 135, 175, 207, kSchwarzDruck);
-    linie(50, 201, 50, 141);
-    linie(50, 201, 170, 201);
+    achsen(25, 135, 175, 207, 50, 201, 141, 170);
     at(52.5, 202);
     groesse(8);
     text(T("      Nord-Fenster                  Süd-Fenster                   Ost-Fenster                 West-Fenster",
@@ -872,12 +825,7 @@ void Druckdokument::Diagramm_Fenster() {
         d_.fillBox(x, 201, x + 10, 201 - f.gewinne[i] / stufe * 60 / 5, kGelb);
         d_.fillBox(x + 12, 201, x + 22, 201 - f.verluste[i] / stufe * 60 / 5, kCyan);
     }
-    d_.box(25, 220, 175, 245, kSchwarzDruck);
-    groesse(10);
-    at(30, 223);
-    d_.setFontUnderline(true);
-    text(T("Legende:", "Legend:"), false);
-    d_.setFontUnderline(false);
+    legende(220, 245, 223, T("Legende:", "Legend:"));
     rechtsbuendig(T("Solare Gewinne", "Solar gains"), 75, 234);
     d_.fillBox(80, 229, 95, 244, kGelb);
     at(125, 231.5);
@@ -946,25 +894,17 @@ void Druckdokument::Heizenergie() {
     }
     text(QString(), true);
 
-    groesse(8);
-    waagrecht(130);
-    d_.CurrentY = 131;
+    tabellenkopf(130);
     if (!strom) {
-        const char* const kopfzeilen[3][4] = {{"Endenergie-", "End energy", "Primärener-", "Primary"},
-                                              {"bedarf", "demand", "giebedarf", "demand"},
-                                              {"in kWh/m²", "in kWh/m²", "in kWh/m²", "in kWh/m²"}};
-        for (const auto& z : kopfzeilen) {
-            for (double x : {74, 94, 114}) drucke_text_rechts(d_, T(z[0], z[1]), x);
-            for (double x : {134, 154, 174}) drucke_text_rechts(d_, T(z[2], z[3]), x);
-            text(QString(), true);
-        }
+        const std::vector<double> xs = {74, 94, 114, 134, 154, 174};
+        const QString e1 = T("Endenergie-", "End energy"), e2 = T("bedarf", "demand");
+        const QString p1 = T("Primärener-", "Primary"), p2 = T("giebedarf", "demand"), kwh = QStringLiteral("in kWh/m²");
+        kopfzeile({e1, e1, e1, p1, p1, p1}, xs);
+        kopfzeile({e2, e2, e2, p2, p2, p2}, xs);
+        kopfzeile({kwh, kwh, kwh, kwh, kwh, kwh}, xs);
     } else {
-        drucke_text_rechts(d_, T("Endenergiebedarf", "End energy demand"), 114);
-        drucke_text_rechts(d_, T("Primärenergiebedarf", "Primary energy demand"), 174);
-        text(QString(), true);
-        drucke_text_rechts(d_, T("Strom", "Electricity"), 114);
-        drucke_text_rechts(d_, T("Strom", "Electricity"), 174);
-        text(QString(), true);
+        kopfzeile({T("Endenergiebedarf", "End energy demand"), T("Primärenergiebedarf", "Primary energy demand")}, {114, 174});
+        kopfzeile({T("Strom", "Electricity"), T("Strom", "Electricity")}, {114, 174});
     }
     waagrecht(141);
     auto werte = [&](const DruckEnergiezeile& z, int stellen) {
@@ -976,24 +916,18 @@ void Druckdokument::Heizenergie() {
         zahl(z.primSumme, 174, stellen);
     };
     for (int mo = 1; mo <= 12; ++mo) {
-        waagrecht(138 + 4 * mo);
-        at(26, 139 + 4 * mo);
-        text(qs(m_.Monate(mo).Name), false);
+        monatszeile(138 + 4 * mo, mo);
         werte(druckHeizenergieMonat(m_, mo), 1);
     }
     waagrecht(190);
     waagrecht(191);
-    at(26, 192);
-    text(T("Summe spezifisch", "Sum specific"), false);
+    zeilenbeginn(192, T("Summe spezifisch", "Sum specific"));
     werte(druckHeizenergieJahr(m_, false), 1);
-    at(26, 195);
-    text(QStringLiteral("in kWh/(m² a)"), false);
+    zeilenbeginn(195, QStringLiteral("in kWh/(m² a)"));
     waagrecht(199);
-    at(26, 200);
-    text(T("Summe absolut", "Sum absolute"), false);
+    zeilenbeginn(200, T("Summe absolut", "Sum absolute"));
     werte(druckHeizenergieJahr(m_, true), 0);
-    at(26, 203);
-    text(QStringLiteral("in kWh/a"), false);
+    zeilenbeginn(203, QStringLiteral("in kWh/a"));
     waagrecht(207);
     if (strom)
         senkrecht({25, 54, 53, 115, 175}, 130, 207);
@@ -1015,9 +949,7 @@ void Druckdokument::Diagramm_Heizenergie() {
     const bool strom = !anzeige.stromZeilenSichtbar;
     const QString einheit = QStringLiteral("kWh/(m² a)");
     auto rahmen = [&](double links, double rechts, double x0, double x1, const QString& unter, double xUnter) {
-        d_.box(links, 209, rechts, 241, kSchwarzDruck);
-        linie(x0, 235, x0, 215);
-        linie(x0, 235, x1, 235);
+        achsen(links, 209, rechts, 241, x0, 235, 215, x1);
         at(xUnter, 236);
         groesse(8);
         text(unter, true);
@@ -1061,14 +993,9 @@ void Druckdokument::Diagramm_Heizenergie() {
     skala(148.5, 235, 5, 4, stufeJahr);
     balken(151, 9, summe, stufeJahr);
 
-    d_.box(25, 243, 175, 258, kSchwarzDruck);
-    groesse(10);
-    at(30, 246);
-    d_.setFontUnderline(true);
-    text(T("Legende:", "Legend:"), false);
-    d_.setFontUnderline(false);
+    legende(243, 258, 246, T("Legende:", "Legend:"));
     const QString end = T("Endenergiebedarf", "End energy demand"), prim = T("Primärenergiebedarf", "Primary energy demand");
-    auto legende = [&](double yBox, double yText, QRgb links, QRgb rechts, const QString& zweite) {
+    auto reihe = [&](double yBox, double yText, QRgb links, QRgb rechts, const QString& zweite) {
         d_.fillBox(65, yBox, 73, yBox + 6, links);
         d_.fillBox(115, yBox, 123, yBox + 6, rechts);
         at(75, yText);
@@ -1080,8 +1007,8 @@ void Druckdokument::Diagramm_Heizenergie() {
         at(125, yText + 3);
         text(zweite, true);
     };
-    legende(251, 251, kRot, kDunkelrot, traegername(anzeige));
-    if (!strom) legende(245, 244, kOrange, kRotbraun, T("Strom", "electricity"));
+    reihe(251, 251, kRot, kDunkelrot, traegername(anzeige));
+    if (!strom) reihe(245, 244, kOrange, kRotbraun, T("Strom", "electricity"));
 }
 
 // --- End and primary energy for cooling ---
@@ -1093,18 +1020,14 @@ void Druckdokument::Kuehlenergie() {
     text(T("Effizienzfaktor Klimaanlage:", "Efficiency factor air-conditioning:"), false);
     zahl(m_.Klimaeffizienz, 120, 1);
     text(T(" kWh Kühlung / kWh Strom", " kWh cooling / kWh electricity"), true);
-    groesse(8);
-    waagrecht(70);
-    d_.CurrentY = 71;
-    drucke_text_rechts(d_, T("Kühlbedarf", "Cooling demand"), 94);
-    drucke_text_rechts(d_, T("Kühlenergiebedarf", "End energy demand cooling"), 134);
-    drucke_text_rechts(d_, T("Primärenergiebedarf", "Primary energy demand"), 174);
-    text(QString(), true);
-    drucke_text_rechts(d_, T("(Strom)", "(electricity)"), 134);
-    drucke_text_rechts(d_, T("(Strom)", "(electricity)"), 174);
-    text(QString(), true);
-    for (double x : {94, 134, 174}) drucke_text_rechts(d_, QStringLiteral("in kWh/m²"), x);
-    text(QString(), true);
+    tabellenkopf(70);
+    const std::vector<double> xs = {94, 134, 174};
+    kopfzeile({T("Kühlbedarf", "Cooling demand"), T("Kühlenergiebedarf", "End energy demand cooling"),
+               T("Primärenergiebedarf", "Primary energy demand")},
+              xs);
+    kopfzeile({QString(), T("(Strom)", "(electricity)"), T("(Strom)", "(electricity)")}, xs);
+    const QString kwh = QStringLiteral("in kWh/m²");
+    kopfzeile({kwh, kwh, kwh}, xs);
     waagrecht(81);
     auto werte = [&](const kelo::Kuehlenergie& k) {
         zahl(k.qk, 94, 1);
@@ -1112,26 +1035,20 @@ void Druckdokument::Kuehlenergie() {
         zahl(k.p, 174, 1);
     };
     for (int mo = 1; mo <= 12; ++mo) {
-        waagrecht(78 + 4 * mo);
-        at(26, 79 + 4 * mo);
-        text(qs(m_.Monate(mo).Name), false);
+        monatszeile(78 + 4 * mo, mo);
         werte(Kuehlenergie_Monat(m_, mo));
     }
     waagrecht(130);
     waagrecht(131);
-    at(26, 132);
-    text(T("Summe spezifisch", "Sum specific"), false);
+    zeilenbeginn(132, T("Summe spezifisch", "Sum specific"));
     werte(Kuehlenergie_Jahr(m_));
-    at(26, 135);
-    text(QStringLiteral("in kWh/(m² a)"), false);
+    zeilenbeginn(135, QStringLiteral("in kWh/(m² a)"));
     waagrecht(139);
-    at(26, 140);
-    text(T("Summe absolut", "Sum absolute"), false);
+    zeilenbeginn(140, T("Summe absolut", "Sum absolute"));
     const float q = druckKuehlbedarfJahr(m_);
     const float e = Kuehl_Endenergie(m_, q);
     werte(kelo::Kuehlenergie{q, e, Kuehl_Primaerenergie(e)});
-    at(26, 143);
-    text(QStringLiteral("in kWh/a"), false);
+    zeilenbeginn(143, QStringLiteral("in kWh/a"));
     waagrecht(147);
     senkrecht({25, 54, 53, 95, 135, 175}, 70, 147);
     Diagramm_Kuehlenergie();
@@ -1140,9 +1057,7 @@ void Druckdokument::Kuehlenergie() {
 void Druckdokument::Diagramm_Kuehlenergie() {
     const QString einheit = QStringLiteral("kWh/(m² a)");
     auto rahmen = [&](double links, double rechts, double x0, double x1, const QString& unter, double xUnter) {
-        d_.box(links, 154, rechts, 226, kSchwarzDruck);
-        linie(x0, 220, x0, 160);
-        linie(x0, 220, x1, 220);
+        achsen(links, 154, rechts, 226, x0, 220, 160, x1);
         at(xUnter, 221);
         groesse(8);
         text(unter, true);
@@ -1178,12 +1093,7 @@ void Druckdokument::Diagramm_Kuehlenergie() {
     skala(148.5, 220, 5, 12, stufeJahr);
     balken(151, 9, 2, se, sp, stufeJahr);
 
-    d_.box(25, 230, 175, 255, kSchwarzDruck);
-    groesse(10);
-    at(30, 233);
-    d_.setFontUnderline(true);
-    text(T("Legende:", "Legend:"), false);
-    d_.setFontUnderline(false);
+    legende(230, 255, 233, T("Legende:", "Legend:"));
     rechtsbuendig(T("Kühlenergiebedarf", "Cooling energy demand"), 75, 244);
     d_.fillBox(80, 239, 95, 254, kBlau);
     at(125, 244);

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
+
+#include <QRgb>
 
 #include "core/druck.h"
 #include "core/model.h"
@@ -77,7 +80,26 @@ private:
     void zahl(int32_t wert, double x, int stellen);
     void groesse(double punkte);
     void luecke();
+    void unterstrichen(const QString& s, bool zeileBeenden);
+    // A 12-pt underlined heading at x (and at y when y is not negative), ending the line.
+    void kopf12(double y, double x, const QString& s);
+    // A data-sheet heading at x 25, followed by a gap.
     void ueberschrift(const QString& s);
+    // The legend's frame from y1 to y2 across the text block, and its underlined 10-pt title.
+    void legende(double y1, double y2, double yTitel, const QString& titel);
+    // A legend text, ending its line, and its colour box.
+    void feld(double xText, double yText, const QString& s, double x1, double y1, double x2, double y2, QRgb farbe);
+    // A chart frame with its value axis (up from the base line) and base line.
+    void achsen(double links, double oben, double rechts, double unten, double x0, double basis, double achsenOben,
+                double x1);
+    // One line of a table header: each text right-aligned at its x, then the line ends.
+    // 8 pt, the table's top rule at y and the header's first line 1 mm below it.
+    void tabellenkopf(double y);
+    void kopfzeile(const QStringList& texte, const std::vector<double>& xs);
+    // A table row's label at x 26, the line going on.
+    void zeilenbeginn(double y, const QString& label);
+    // The rule above a month's row and the month's name 1 mm below it.
+    void monatszeile(double yLinie, int monat);
     void zahlzeile(const QString& label, float wert, int stellen, const QString& einheit, double x = 30);
     void textzeile(const QString& label, const QString& s, const char* muster, double x = 30);
     void umbruchzeile(const QString& label, const QString& s, double xLabel);

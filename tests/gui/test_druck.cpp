@@ -455,3 +455,38 @@ TEST(DruckDokument, NoRowRunsIntoTheFooter) {
         }
     }
 }
+
+// An electric heating system: the primary energy of carrier and auxiliary electricity merged,
+// only the two total columns, no vertical rules between the others and one legend row.
+TEST(DruckDokument, ElectricHeatingPrintsTheTotalsOnly) {
+    Druckprogramm p("strom", "d");
+    Model& m = p.m();
+    m.Anlage = 7;
+    m.Uebergabe = 1;
+    m.Energietraeger = 1;
+    p.app->Berechnen();
+    ASSERT_TRUE(Traeger_ist_Strom(m));
+    nurHaken(p.dialog(), {6});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const EnergieAnzeige a = Energie_Anzeige(m);
+    const auto faktor = textBei(f, 1, QStringLiteral("Primärenergiefaktor Strom:"));
+    ASSERT_EQ(faktor.size(), 1u);
+    EXPECT_EQ(faktor[0].x1, 25);
+    EXPECT_TRUE(textBei(f, 1, QString::fromStdString(a.anz_q_PE_Energietraeger) + " kWh/(m² a)").size() == 1);
+    EXPECT_TRUE(textBei(f, 1, QStringLiteral("Primärenergiebedarf Hilfsenergie (Strom):")).empty());
+    // January's row (y 143): numbers end at 114 and 174 only.
+    std::vector<double> enden;
+    for (const Art& t : f.aufSeite(1, Art::Text))
+        if (t.y1 == 143 && t.x1 > 60) enden.push_back(std::round(t.x2));
+    EXPECT_EQ(enden, (std::vector<double>{114, 174}));
+    const DruckEnergiezeile jan = druckHeizenergieMonat(m, 1);
+    EXPECT_EQ(textBei(f, 1, zahl(m, jan.endSumme, "0.0")).front().y1, 143);
+    int senkrecht = 0;
+    for (const Art& l : f.aufSeite(1, Art::Linie))
+        if (l.x1 == l.x2 && l.y1 == 130 && l.y2 == 207) ++senkrecht;
+    EXPECT_EQ(senkrecht, 5);
+    // No orange legend box of the auxiliary electricity.
+    EXPECT_FALSE(hatFlaeche(f, 1, 65, 245, 73, 251, qRgb(255, 128, 0)));
+    EXPECT_TRUE(hatFlaeche(f, 1, 65, 251, 73, 257, qRgb(255, 0, 0)));
+}
