@@ -244,7 +244,22 @@ TEST(DruckDialog, EnglishCaptionsTicksAndPrinterChoice) {
     EXPECT_EQ(d->DruckerName->caption(), "Tinte");
     d->Command3_Click();
     EXPECT_EQ(d->DruckerName->caption(), "Tinte");
-    EXPECT_EQ(p.app->haupt()->findChild<QAction*>(QStringLiteral("mnuFileDrucken"))->isEnabled(), true);
+    QAction* menue = p.app->haupt()->findChild<QAction*>(QStringLiteral("mnuFileDrucken"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_TRUE(menue->isEnabled());
+    EXPECT_EQ(menue->text(), "Print");
+}
+
+TEST(DruckDialog, TheMenuCommandCreatesTheDialogOnce) {
+    Druckprogramm p("menue", "d");
+    EXPECT_EQ(p.app->vorhanden(QStringLiteral("Drucken")), nullptr);
+    QAction* menue = p.app->haupt()->findChild<QAction*>(QStringLiteral("mnuFileDrucken"));
+    ASSERT_NE(menue, nullptr);
+    menue->trigger();
+    QWidget* d = p.app->vorhanden(QStringLiteral("Drucken"));
+    ASSERT_NE(d, nullptr);
+    menue->trigger();
+    EXPECT_EQ(p.app->vorhanden(QStringLiteral("Drucken")), d);
 }
 
 TEST(DruckDialog, PagePlanThroughTheDialog) {
@@ -489,4 +504,74 @@ TEST(DruckDokument, ElectricHeatingPrintsTheTotalsOnly) {
     // No orange legend box of the auxiliary electricity.
     EXPECT_FALSE(hatFlaeche(f, 1, 65, 245, 73, 251, qRgb(255, 128, 0)));
     EXPECT_TRUE(hatFlaeche(f, 1, 65, 251, 73, 257, qRgb(255, 0, 0)));
+}
+
+namespace {
+bool hatLinie(const FakePrintDevice& d, int seite, double x1, double y1, double x2, double y2, QRgb farbe = qRgb(0, 0, 0)) {
+    for (const Art& a : d.aufSeite(seite, Art::Linie))
+        if (std::abs(a.x1 - x1) < 1e-3 && std::abs(a.y1 - y1) < 1e-3 && std::abs(a.x2 - x2) < 1e-3 &&
+            std::abs(a.y2 - y2) < 1e-3 && a.farbe == farbe)
+            return true;
+    return false;
+}
+}  // namespace
+
+// The plan sketch turns with the orientation and stays centred on the printable width.
+TEST(DruckDokument, OrientationSketch) {
+    Druckprogramm p("orient", "e");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {5});
+    m.orient = 0;
+    p.dialog()->Command1_Click();
+    // o = 0: an axis-parallel square around (115, 75), the ridge horizontal, the arrow's head
+    // 4.5 mm below the centre.
+    const double c = 100 + 15, r = 9 * std::cos(45 * 0.01745), h = 9 * std::sin(45 * 0.01745);
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c - r, 75 - h, c + r, 75 - h));
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c - 2 * r / 3, 75, c + 2 * r / 3, 75));
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c, 79.5, c, 70.5, qRgb(255, 0, 0)));
+    bool ost = false;
+    for (const Art& a : textBei(p.drucker, 1, QStringLiteral("E"))) ost = ost || (a.x1 == 85 + 6 && a.y1 == 73);
+    EXPECT_TRUE(ost);
+    const QStringList t = p.drucker.texte(1);
+    const int zeile = static_cast<int>(t.indexOf("Deviation from South direction:"));
+    ASSERT_GE(zeile, 0);
+    EXPECT_EQ(t.mid(zeile + 1, 4), (QStringList{"  ", "0", " ° ", " "}));  // no direction at 0
+
+    // o = 45 on a 190-mm printable area: the corners on the axes through the centre.
+    p.drucker.ausgaben.clear();
+    p.drucker.breite = 190;
+    m.orient = 45;
+    p.dialog()->Command1_Click();
+    const double c2 = 95 + 15;
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c2 - 9 * std::cos(90 * 0.01745), 75 - 9 * std::sin(90 * 0.01745), c2 + 9, 75));
+    EXPECT_TRUE(p.drucker.texte(1).contains("to West"));
+    bool rahmen = false;
+    for (const Art& a : p.drucker.aufSeite(1, Art::Rahmen))
+        if (a.x1 == 95 - 30 && a.y1 == 65 && a.x2 == 95 + 30 && a.y2 == 85) rahmen = true;
+    EXPECT_TRUE(rahmen);
+}
+
+// The cooling page's charts: the overheating bars on the hours rule, the demand bars on the
+// printed demand table.
+TEST(DruckDokument, CoolingChartBars) {
+    Druckprogramm p("kuehl", "d");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {4});
+    p.dialog()->Command1_Click();
+    float maxU = 0, maxD = 0;
+    for (int mo = 1; mo <= 12; ++mo) {
+        maxU = std::max(maxU, druckKuehlMonat(m, mo).ueberProTag);
+        maxD = std::max(maxD, druckKuehlMonat(m, mo).bedarf);
+    }
+    ASSERT_GT(maxU, 0);  // the Trier year overheats in summer
+    const double su = druckStufeUeberwaermung(maxU), sd = druckStufeMonatsbilanz(maxD);
+    const DruckKuehlzeile aug = druckKuehlMonat(m, 8);
+    EXPECT_TRUE(hatFlaeche(p.drucker, 1, 36 + 8 * 7, 200, 42 + 8 * 7, 200 - (aug.ueberProTag / su) * 30 / 4, qRgb(255, 128, 0)));
+    EXPECT_TRUE(hatFlaeche(p.drucker, 1, 36 + 8 * 7, 155, 42 + 8 * 7, 155 - (aug.bedarf / sd) * 30 / 5, qRgb(0, 0, 255)));
+    // January has neither: no bar at its place.
+    for (const Art& a : p.drucker.aufSeite(1, Art::Flaeche)) EXPECT_FALSE(a.x1 == 36 && (a.y1 == 200 || a.y1 == 155));
+    // The tick labels of the hours chart end 1.5 mm left of the axis.
+    const auto top = textBei(p.drucker, 1, QString::fromStdString(druckSkalentext(4 * su)));
+    ASSERT_FALSE(top.empty());
+    EXPECT_NEAR(top[0].x2, 33.5, 1e-9);
 }
