@@ -575,3 +575,25 @@ TEST(DruckDokument, CoolingChartBars) {
     ASSERT_FALSE(top.empty());
     EXPECT_NEAR(top[0].x2, 33.5, 1e-9);
 }
+
+// A PDF file that cannot be created is reported, and nothing claims success.
+TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
+    QtPrintDevice pdf;
+    Druckprogramm p("pdf_fehler", "e", &pdf);
+    const QString datei = QString::fromStdString(p.dir + "/fehlt/ausdruck.pdf");  // no such folder
+    p.dialogs.fileAnswers.push_back(datei);
+    pdf.setAusgabedatei(QString());
+    nurHaken(p.dialog(), {2});
+    p.dialog()->Command1_Click();
+    EXPECT_FALSE(QFile::exists(datei));
+    const auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.startsWith("The document could not be printed:")) << msgs[0].text.toStdString();
+    EXPECT_TRUE(msgs[0].text.contains(datei));
+    // The next run into a good file works.
+    const QString gut = QString::fromStdString(p.dir + "/ausdruck.pdf");
+    p.dialogs.fileAnswers.push_back(gut);
+    p.dialog()->Command1_Click();
+    EXPECT_TRUE(QFile::exists(gut));
+    EXPECT_EQ(p.dialogs.messages().size(), 1u);
+}
