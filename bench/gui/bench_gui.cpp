@@ -5,9 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
+#include "results/a_uebersicht.h"
+#include "results/temperaturdiagramm.h"
 
 namespace {
 
@@ -57,6 +61,68 @@ void BM_OrientationBarChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OrientationBarChange)->Unit(benchmark::kMicrosecond);
+
+// The overview is the output window shown at start: one wall-length change redraws its balance,
+// hours and temperature charts after the recalculation.
+void BM_OverviewVisibleBarChange(benchmark::State& state) {
+    Programm p;
+    auto* u = p.app->fenster_als<kelo::A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!u || !u->Visible() || !sb) {
+        state.SkipWithError("overview not visible or l_sb not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OverviewVisibleBarChange)->Unit(benchmark::kMicrosecond);
+
+// A month button of the overview: the highlight moves and the temperature diagram is redrawn.
+void BM_MonthButton(benchmark::State& state) {
+    Programm p;
+    auto* u = p.app->fenster_als<kelo::A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    if (!u || !u->Visible()) {
+        state.SkipWithError("overview not visible");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        u->monate->Monatsbutton[1 + (i++ % 12)]->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MonthButton)->Unit(benchmark::kMicrosecond);
+
+// One change of the wall-length bar with the given output window shown (by its button of
+// the output bar), until every visible window is redrawn.
+void laengeMitAusgabefenster(benchmark::State& state, const char* knopf, const char* fenster) {
+    Programm p;
+    p.app->haupt()->aMenue()->Click(QString::fromLatin1(knopf));
+    QWidget* w = p.app->vorhanden(QString::fromLatin1(fenster));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!sb || !w || w->isHidden()) {
+        state.SkipWithError("l_sb or the output window not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_WallLengthBarChangeHeatingWindow(benchmark::State& state) {
+    laengeMitAusgabefenster(state, "Heizen", "A_Heizen");
+}
+BENCHMARK(BM_WallLengthBarChangeHeatingWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_WallLengthBarChangeCoolingWindow(benchmark::State& state) {
+    laengeMitAusgabefenster(state, "Kuehlen", "A_Kuehlen");
+}
+BENCHMARK(BM_WallLengthBarChangeCoolingWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,6 +11,10 @@
 #include "input/gebaeude.h"
 #include "input/geometrie.h"
 #include "print/drucken.h"
+#include "results/a_heizen.h"
+#include "results/a_kuehlen.h"
+#include "results/a_uebersicht.h"
+#include "results/a_zoom.h"
 
 namespace kelo {
 
@@ -21,6 +25,11 @@ void fenster_anmelden(App& app) {
     app.anmelden({"E_Gebaeude", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Gebaeude(a, p); }, E_Gebaeude::englisch});
     app.anmelden({"E_Klima", Seite::Eingabe, [](App& a, QWidget* p) { return new E_Klima(a, p); }, E_Klima::englisch});
     app.anmelden({"A_Klima", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Klima(a, p); }, A_Klima::englisch});
+    app.anmelden({"A_Heizen", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Heizen(a, p); }, A_Heizen::englisch});
+    app.anmelden({"A_Kuehlen", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Kuehlen(a, p); }, A_Kuehlen::englisch});
+    app.anmelden({"A_Uebersicht", Seite::Ausgabe, [](App& a, QWidget* p) { return new A_Uebersicht(a, p); },
+                  A_Uebersicht::englisch});
+    app.anmelden({"A_Zoom", Seite::Sonstige, [](App& a, QWidget* p) { return new A_Zoom(a, p); }, A_Zoom::englisch});
     app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
                   E_Klimaimport::englisch});
     app.anmelden({"Drucken", Seite::Sonstige, [](App& a, QWidget* p) { return new Drucken(a, p); }, Drucken::englisch});

@@ -1,5 +1,7 @@
 #include "core/diagramm.h"
 
+#include <cmath>
+
 #include "core/numbers.h"
 
 namespace kelo {
@@ -9,6 +11,18 @@ double schrittAusTabelle(const Schritttabelle& t, double maximum) {
     for (const Schrittstufe& z : t.stufen)
         if (maximum < z.grenze) s = z.schritt;
     return s;
+}
+
+double schrittFortsetzen(double schritt, double maximum, int n) {
+    if (!(schritt > 0) || !std::isfinite(maximum) || maximum < n * schritt) return schritt;
+    double dekade = std::pow(10.0, std::floor(std::log10(schritt)));
+    for (;;) {
+        for (double f : {1.0, 2.0, 5.0}) {
+            const double s = f * dekade;
+            if (s > schritt && maximum < n * s) return s;
+        }
+        dekade *= 10;
+    }
 }
 
 int32_t pixel(double koordinate) { return roundHalfEven32(sng(koordinate)); }

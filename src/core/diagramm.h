@@ -26,6 +26,11 @@ struct Schritttabelle {
 
 double schrittAusTabelle(const Schritttabelle& t, double maximum);
 
+// The step once a largest value has outgrown the top row of its table: while n steps do not
+// reach beyond `maximum`, the step goes on along 1, 2, 5, 10, 20, 50 ..., so that a bar
+// never leaves its picture whatever the inputs give. A maximum below n steps keeps `schritt`.
+double schrittFortsetzen(double schritt, double maximum, int n);
+
 // A coordinate as the pictures take it: stored in single precision, then rounded to a whole
 // pixel with a half going to the even neighbour.
 int32_t pixel(double koordinate);
@@ -72,6 +77,13 @@ std::string skalenText(double v, int signifikant = 7);
 // of a text whose right edge lies at `rechts`.
 inline double links_mittig(double mitte, double breite) { return mitte - breite / 2; }
 inline double links_rechtsbuendig(double rechts, double breite) { return rechts - breite; }
+
+// A box filled in a colour between two corners, in picture coordinates (rounded to pixels when
+// drawn).
+struct Kasten {
+    double x1, y1, x2, y2;
+    uint32_t farbe;
+};
 
 // A stacked bar drawn as overlapping boxes: each box runs from the base line up to the running
 // sum of the parts up to its own, and the boxes are drawn from the full height down, so each

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,7 +72,10 @@ void PictureBox::resizeEvent(QResizeEvent*) { sync(); }
 void PictureBox::paintEvent(QPaintEvent*) {
     sync();
     QPainter p(this);
-    if (frame() > 0) {
+    if (border_ == Border::Single) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    } else if (frame() > 0) {
         // Sunken two-pixel frame.
         const int w = width(), h = height();
         p.setPen(QColor(128, 128, 128));
@@ -148,8 +152,13 @@ void PictureBox::box(double x1, double y1, double x2, double y2, uint32_t color)
 
 void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t color) {
     sync();
-    QPainter p(&image_);
-    p.fillRect(cornerRect(x1, y1, x2, y2), vbColor(color));
+    // Straight into the scan lines: charts fill thousands of small boxes per drawing.
+    const QRect r = cornerRect(x1, y1, x2, y2).intersected(image_.rect());
+    const QRgb c = rgb(color);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(zeile + r.left(), zeile + r.right() + 1, c);
+    }
     currentX = x2;
     currentY = y2;
     update();

@@ -13,13 +13,15 @@ namespace kelo {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    enum class Border { None, Fixed3D };
+    enum class Border { None, Fixed3D, Single };
     // Fill styles of closed figures: solid fill with FillColor, or outline only.
     enum FillStyle { Solid = 0, Transparent = 1 };
 
     explicit PictureBox(QWidget* parent = nullptr, const QString& name = QString());
 
     void setBorder(Border b);
+    // Width of the border on each side, in pixels (0, 2 for the sunken frame, 1 for a single line).
+    int borderWidth() const { return frame(); }
     // Width and height of the drawing area in pixels (inside the border).
     int scaleWidth() const {
         sync();
@@ -87,7 +89,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    int frame() const { return border_ == Border::Fixed3D ? 2 : 0; }
+    int frame() const { return border_ == Border::Fixed3D ? 2 : border_ == Border::Single ? 1 : 0; }
     void rebuildImage();
     void sync() const;
     void setPixel(int x, int y, QRgb c);

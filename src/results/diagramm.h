@@ -26,8 +26,8 @@ void beginnen(PictureBox* p);
 void achsen(PictureBox* p, const BalkenRahmen& r);
 // The tick marks i = 0 .. n.
 void ticks(PictureBox* p, const BalkenRahmen& r);
-// The tick labels i x schritt, right-aligned to the frame's label edge, their top the
-// frame's label height above the tick.
+// The tick labels i x schritt, right-aligned to the frame's label edge (a label too wide for
+// that starts at x = 0 instead), their top the frame's label height above the tick.
 void tickBeschriftung(PictureBox* p, const BalkenRahmen& r, double schritt);
 
 // Text with its top left at (x, y).
@@ -42,11 +42,25 @@ void textRechts(PictureBox* p, double rechts, double y, const QString& t);
 void monatsnamen(PictureBox* p, const Model& m, double y);
 QStringList kurznamen(const Model& m);
 
+// The whole frame of a monthly energy chart of the overview and heating windows, drawn on a
+// cleared picture: axes, month names at y = 124, ticks, the unit text of the language at
+// (3, 0) (none for another language code) and the tick labels of `schritt`.
+void monatsrahmenEnergie(PictureBox* p, const Model& m, double schritt);
+// The same for an annual energy chart: the caption Text_Jahresbilanz ends at x = 83 and the
+// unit "kWh/(m²a)" stands at (5, 0).
+void jahresrahmenEnergie(PictureBox* p, const Model& m, double schritt);
+
 // A box filled in `farbe` between two corners.
 void kasten(PictureBox* p, double x1, double y1, double x2, double y2, uint32_t farbe);
+// Boxes given by the core, in their order.
+void kaesten(PictureBox* p, const std::vector<Kasten>& k);
 // A bar of value v from the frame's bar base between the columns x1 and x2.
 void balken(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double v, double schritt,
             uint32_t farbe);
+// One segment of a stacked bar drawn segment by segment: from the row of value `von` up to
+// the row of value `bis` (running sums from the base).
+void segment(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double von, double bis, double schritt,
+             uint32_t farbe);
 // A stacked bar as overlapping boxes from its full height down (see stapelVonOben); `teile`
 // from the bottom up.
 void stapel(PictureBox* p, const BalkenRahmen& r, double x1, double x2, double schritt,

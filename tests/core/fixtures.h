@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model.h"
 #include "core/textfile.h"
 
 namespace kelo::test {
@@ -61,6 +62,17 @@ inline std::string writeClimate(const std::string& folder, const std::string& na
     std::string path = joinPath(folder, name);
     if (!writeTextFileAtomic(path, lines, err)) ADD_FAILURE() << err;
     return path;
+}
+
+// A model holding no results yet, for the chart figures: its usable floor area, German texts
+// and the month lengths; tests fill in the results they need.
+inline Model ergebnisModell(float an = 100) {
+    Model m;
+    m.A_N = an;
+    m.Sprache = "d";
+    m.Text_Jahresbilanz = "Jahresbilanz";
+    for (int k = 1; k <= 12; ++k) m.Monate(k).Tage = kTage[k];
+    return m;
 }
 
 }  // namespace kelo::test

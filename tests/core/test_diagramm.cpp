@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "core/diagramm.h"
@@ -67,4 +68,30 @@ TEST(Diagramm, TextPlacesFromTheMeasuredWidth) {
     EXPECT_DOUBLE_EQ(links_mittig(monatMitte(1), 20), 37);
     EXPECT_DOUBLE_EQ(links_rechtsbuendig(25, 17), 8);
     EXPECT_DOUBLE_EQ(monatLinks(12), 35 + 24 * 11);
+}
+
+TEST(Diagramm, AnOutgrownTopRowContinuesOneTwoFive) {
+    struct {
+        double schritt, maximum;
+        int n;
+        double erwartet;
+    } faelle[] = {
+        {1000, 4999, 5, 1000},     // five steps still reach beyond it
+        {1000, 5000, 5, 2000},     // exactly on five steps takes the coarser one
+        {1000, 9999, 5, 2000},     {1000, 10000, 5, 5000},   {1000, 24999, 5, 5000},
+        {1000, 25000, 5, 10000},   {500, 2500, 5, 1000},     {2500, 12500, 5, 5000},
+        {2500, 12499, 5, 2500},    {10000, 1e9, 5, 5e8},     {6, 24, 4, 10},
+        {6, 23.9, 4, 6},
+    };
+    for (auto f : faelle)
+        EXPECT_EQ(schrittFortsetzen(f.schritt, f.maximum, f.n), f.erwartet) << f.schritt << " " << f.maximum;
+    // Values that are no numbers keep the step instead of searching for ever.
+    EXPECT_EQ(schrittFortsetzen(500, INFINITY, 5), 500);
+    EXPECT_EQ(schrittFortsetzen(500, NAN, 5), 500);
+    // Every continued step covers its maximum with n steps, up to the largest single value.
+    for (double m = 2500; m < 3e38; m *= 1.7) {
+        const double s = schrittFortsetzen(500, m, 5);
+        EXPECT_LT(m, 5 * s) << m;
+        EXPECT_GE(m, 5 * s / 2.5 - 1e-9 * m) << m;  // and is no coarser than the next 1-2-5 value needs
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/diagramm.h"
+#include "core/model.h"
 #include "platform/picturebox.h"
 #include "results/diagramm.h"
 
@@ -73,6 +74,20 @@ TEST(DiagrammZeichnen, StackedBarShowsEachPartInItsColour) {
     EXPECT_EQ(b.at(40, 23), 0xFFFFFF);
 }
 
+TEST(DiagrammZeichnen, SegmentRunsBetweenTheRowsOfItsTwoSums) {
+    Bild b(90, 142);
+    const BalkenRahmen r = rahmenJahr();
+    // 180 kWh/m² of losses on a step of 50 end at 116 - 3.6 x 19.8 = 44.72 -> 45; the lower part
+    // of 100 ends at 116 - 39.6 = 76.4 -> 76.
+    diagramm::balken(&b.p, r, 35, 55, 100, 50, 0x880000);
+    diagramm::segment(&b.p, r, 35, 55, 100, 180, 50, 0xFF6666);
+    EXPECT_EQ(b.at(40, 116), 0x880000);
+    EXPECT_EQ(b.at(40, 77), 0x880000);
+    EXPECT_EQ(b.at(40, 76), 0xFF6666);
+    EXPECT_EQ(b.at(40, 45), 0xFF6666);
+    EXPECT_EQ(b.at(40, 44), 0xFFFFFF);
+}
+
 TEST(DiagrammZeichnen, TickLabelsEndAtTheLabelEdge) {
     Bild b(332, 142);
     const BalkenRahmen r = rahmenMonat();
@@ -86,4 +101,52 @@ TEST(DiagrammZeichnen, TickLabelsEndAtTheLabelEdge) {
                 EXPECT_LE(x, 25) << x << "," << y;
             }
     EXPECT_TRUE(tinte);
+}
+
+TEST(DiagrammZeichnen, ATickLabelTooWideForItsRoomStartsAtTheLeftEdge) {
+    Bild b(90, 142);
+    const BalkenRahmen r = rahmenJahr();
+    diagramm::tickBeschriftung(&b.p, r, 10000);
+    // " 50000" is wider than the 25 pixels left of its edge: its first digit stands at the
+    // picture's left edge instead of being cut off.
+    auto tinte = [&](int x1, int x2, int y1, int y2) {
+        for (int x = x1; x <= x2; ++x)
+            for (int y = y1; y <= y2; ++y)
+                if (b.at(x, y) != 0xFFFFFF) return true;
+        return false;
+    };
+    const int oben = pixel(r.tickY(5) - r.labelHoch);
+    EXPECT_TRUE(tinte(0, 3, oben, oben + 12));
+    EXPECT_TRUE(tinte(26, 40, oben, oben + 12));
+    // " 0" still ends at x = 25.
+    const int null = pixel(r.tickY(0) - r.labelHoch);
+    EXPECT_TRUE(tinte(15, 25, null, null + 12));
+    EXPECT_FALSE(tinte(0, 14, null, null + 12));
+    EXPECT_FALSE(tinte(26, 40, null, null + 12));
+}
+
+TEST(DiagrammZeichnen, EnergyChartFramesClearTheirPictureAndWriteTheUnitByLanguage) {
+    Model m;
+    m.Text_Jahresbilanz = "Jahresbilanz";
+    for (const char* sp : {"d", "x"}) {
+        m.Sprache = sp;
+        Bild b(332, 142);
+        b.p.boxFilled(100, 100, 110, 110, 0x0000FF);
+        diagramm::monatsrahmenEnergie(&b.p, m, 50);
+        EXPECT_EQ(b.at(105, 105), 0xFFFFFF);  // cleared
+        EXPECT_EQ(b.at(30, 117), 0);
+        EXPECT_EQ(b.at(324, 117), 0);
+        bool einheit = false;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 3; x < 60; ++x) einheit |= b.at(x, y) != 0xFFFFFF;
+        EXPECT_EQ(einheit, std::string(sp) == "d") << sp;
+    }
+    Bild j(90, 142);
+    diagramm::jahresrahmenEnergie(&j.p, m, 50);
+    EXPECT_EQ(j.at(84, 117), 0);  // the category axis runs to 85
+    EXPECT_EQ(j.at(85, 117), 0xFFFFFF);
+    bool titel = false;
+    for (int y = 124; y < 137; ++y)
+        for (int x = 40; x <= 83; ++x) titel |= j.at(x, y) != 0xFFFFFF;
+    EXPECT_TRUE(titel);
 }

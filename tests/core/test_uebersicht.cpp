@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "core/uebersicht.h"
+
+using namespace kelo;
+
+namespace {
+
+// A model with month lengths and a usable floor area of 100 m², nothing else.
+Model leer() {
+    Model m;
+    for (int i = 1; i <= 12; ++i) m.Monate(i).Tage = kTage[i];
+    m.A_N = 100;
+    return m;
+}
+
+}  // namespace
+
+TEST(Uebersicht, MonthlyBalanceStepAtItsBounds) {
+    struct {
+        double m, schritt;
+    } faelle[] = {{2600, 500}, {500, 500}, {499.9, 100}, {250, 100}, {249.9, 50}, {100, 50},
+                  {99.9, 20},  {75, 20},   {74.9, 15},   {50, 15},   {49.9, 10},  {25, 10},
+                  {24.9, 5},   {10, 5},    {9.9, 2},     {5, 2},     {4.9, 1},    {0, 1}};
+    for (auto f : faelle) EXPECT_EQ(schrittAusTabelle(kSchrittMonatsbilanz, f.m), f.schritt) << f.m;
+}
+
+TEST(Uebersicht, AnnualBalanceStepAtItsBounds) {
+    struct {
+        double m, schritt;
+    } faelle[] = {{9000, 2500}, {2500, 2500}, {2499, 500}, {1000, 500}, {999, 200}, {750, 200},
+                  {749, 150},   {500, 150},   {499, 100},  {250, 100},  {249, 50},  {100, 50},
+                  {99, 20},     {75, 20},     {74, 15},    {50, 15},    {49, 10},   {25, 10},
+                  {24, 5},      {10, 5},      {9, 2},      {5, 2},      {4, 1},     {0, 1}};
+    for (auto f : faelle) EXPECT_EQ(schrittAusTabelle(kSchrittJahrbilanz, f.m), f.schritt) << f.m;
+}
+
+TEST(Uebersicht, MonthlyBalanceTakesTheLargestDemandPerSquareMetre) {
+    Model m = leer();
+    m.Monate(1).Qh = 10000;  // 100 kWh/m²: on the bound, the coarser step 50
+    m.Monate(7).Qk = 3000;
+    m.Monate(3).Qh = -5;     // no bar for a negative demand
+    const Monatsbilanz b = monatsbilanz(m);
+    EXPECT_DOUBLE_EQ(b.maximum, 100);
+    EXPECT_EQ(b.schritt, 50);
+    EXPECT_DOUBLE_EQ(b.heiz[1], 100);
+    EXPECT_DOUBLE_EQ(b.kuehl[7], 30);
+    EXPECT_TRUE(b.heizBalken[1]);
+    EXPECT_FALSE(b.kuehlBalken[1]);
+    EXPECT_FALSE(b.heizBalken[3]);
+    EXPECT_TRUE(b.kuehlBalken[7]);
+    m.Monate(1).Qh = 9990;  // 99.9: step 20, axis top 100
+    EXPECT_EQ(monatsbilanz(m).schritt, 20);
+}
+
+TEST(Uebersicht, AnnualBalanceOfHeatingAndCooling) {
+    Model m = leer();
+    m.qh_s = 60;
+    for (int i = 5; i <= 9; ++i) m.Monate(i).Qk = 1000;  // 5000 kWh: 50 kWh/m²
+    Jahrbilanz j = jahrbilanz(m);
+    EXPECT_DOUBLE_EQ(j.heiz, 60);
+    EXPECT_DOUBLE_EQ(j.kuehl, 50);
+    EXPECT_DOUBLE_EQ(j.maximum, 60);
+    EXPECT_EQ(j.schritt, 15);
+    m.qh_s = 10;
+    j = jahrbilanz(m);
+    EXPECT_DOUBLE_EQ(j.maximum, 50);
+    EXPECT_EQ(j.schritt, 15);  // 50 is on the bound of "below 50"
+}
+
+TEST(Uebersicht, HourSumsAndTexts) {
+    Model m = leer();
+    for (int i = 1; i <= 12; ++i) {
+        m.Monate(i).Std_heiz = static_cast<int16_t>(kTage[i] * 10);
+        m.Monate(i).Std_null = static_cast<int16_t>(kTage[i] * 10);
+        m.Monate(i).Std_ueber = static_cast<int16_t>(kTage[i] * 4);
+    }
+    const Stunden s = stundenJahr(m);
+    EXPECT_EQ(s.heiz, 3650);
+    EXPECT_EQ(s.null, 3650);
+    EXPECT_EQ(s.ueber, 1460);
+    EXPECT_EQ(stundenMonat(m, 2).heiz, 280);
+    EXPECT_EQ(einheitStundenMonat("d"), "Std./Monat");
+    EXPECT_EQ(einheitStundenMonat("e"), "h/month");
+    EXPECT_EQ(textJahressumme("e"), "annual sum");
+    EXPECT_EQ(einheitStundenJahr("d"), "Std.");
+    EXPECT_EQ(einheitMonatsbilanz("e"), "kWh/(m² month)");
+    EXPECT_EQ(einheitMonatsbilanz("x"), "");
+}
+
+TEST(Uebersicht, TemperatureStepChoices) {
+    struct {
+        double bereich, s;
+    } faelle[] = {{33.2, 5}, {10, 2}, {9.99, 1}, {1, 1}, {19.99, 2}, {20, 5}, {49.9, 5}, {50, 10},
+                  {99, 10},  {100, 20}, {4999999, 500000}, {5000000, 1}};
+    for (auto f : faelle) EXPECT_EQ(temperaturSchritt(f.bereich), f.s) << f.bereich;
+}
+
+TEST(Uebersicht, TemperatureAxisExamples) {
+    Temperaturachse a = temperaturachse(30.2f, -3);
+    EXPECT_EQ(a.s, 5);
+    EXPECT_EQ(a.yMax, 35);
+    EXPECT_EQ(a.yMin, -10);
+    // Halves go to the even neighbour.
+    EXPECT_EQ(temperaturachse(27.5, 0).yMax, 30);
+    EXPECT_EQ(temperaturachse(32.5, 0).yMax, 40);
+    // No temperature below 0: the axis starts at 0.
+    EXPECT_EQ(temperaturachse(25, 0).yMin, 0);
+    // All temperatures below 1 °C: the top is s x nint(1/s + 1) = 2 for s = 1.
+    a = temperaturachse(1, -2);
+    EXPECT_EQ(a.s, 1);
+    EXPECT_EQ(a.yMax, 2);
+    EXPECT_EQ(a.yMin, -3);
+}
+
+TEST(Uebersicht, ExtremesIncludeOneAndZeroAndOnlyTheDaysOfTheMonth) {
+    Model m = leer();
+    m.Wetter(2, 28, 24).Ta = -4;
+    m.T_frei(2, 10, 3) = 0.5f;
+    m.Wetter(2, 30, 1).Ta = 50;  // past February's end: never read
+    EXPECT_EQ(max_suchen(m, 2), 1.0f);
+    EXPECT_EQ(min_suchen(m, 2), -4.0f);
+    m.T_frei(2, 1, 1) = 23.5f;
+    EXPECT_EQ(max_suchen(m, 2), 23.5f);
+}
+
+TEST(Uebersicht, FrameAndMappingOfTheOverviewPicture) {
+    // The overview's picture: 426 x 171 outside; July from 12 to 30.2 °C.
+    const Temperaturachse a = temperaturachse(30.2f, 0);
+    EXPECT_EQ(a.s, 5);
+    const TemperaturRahmen r = temperaturRahmen(426, 171, a);
+    EXPECT_DOUBLE_EQ(r.xR, 416);
+    EXPECT_DOUBLE_EQ(r.yU, 151);
+    EXPECT_DOUBLE_EQ(r.sx, 386.0 / 31);
+    EXPECT_DOUBLE_EQ(r.sy, 116.0 / 35);
+    EXPECT_EQ(r.y0, 151);
+    EXPECT_EQ(r.schrittUnten, 0);
+    EXPECT_EQ(r.schrittOben, 7);
+    EXPECT_DOUBLE_EQ(temperaturY(r, 7), 35);
+    EXPECT_EQ(temperaturLabel(r, 3), 15);
+    EXPECT_DOUBLE_EQ(tagX(r, 31), 416);
+    EXPECT_DOUBLE_EQ(tagLabelMitte(r, 1), 30 + 0.5 * 386 / 31);
+    EXPECT_EQ(X_(30, 1.0 / 24, 386.0 / 31), 31);  // 30.52
+    EXPECT_EQ(X_(0, 6.5, 1), 6);
+    EXPECT_EQ(X_(0, 7.5, 1), 8);
+    EXPECT_EQ(Y_(151, 20, 116.0 / 35), 85);       // 151 - 66.29
+    EXPECT_EQ(Y_(0, -6.5, 1), 6);
+}
+
+TEST(Uebersicht, OnlyOddDaysAreLabelledUpToAnInnerWidthOf600) {
+    EXPECT_TRUE(tagBeschriftet(600, 1));
+    EXPECT_FALSE(tagBeschriftet(600, 2));
+    EXPECT_FALSE(tagBeschriftet(600, 0));
+    EXPECT_TRUE(tagBeschriftet(601, 0));
+    EXPECT_TRUE(tagBeschriftet(601, 2));
+}
+
+TEST(Uebersicht, CurvePointsOfEveryHour) {
+    Model m = leer();
+    for (int d = 1; d <= 28; ++d)
+        for (int h = 1; h <= 24; ++h) {
+            m.Wetter(2, d, h).Ta = 10;
+            m.T_frei(2, d, h) = 20;
+        }
+    m.Wetter(2, 1, 1).Ta = 5;
+    const TemperaturRahmen r = temperaturRahmen(426, 171, temperaturachse(20, 0));
+    const std::vector<Punkt> p = kurve(m, 2, false, r);
+    ASSERT_EQ(p.size(), 1u + 28 * 24);  // the first hour twice, then every hour of February
+    EXPECT_EQ(p[0].x, p[1].x);
+    EXPECT_EQ(p[0].y, p[1].y);
+    // s = 5, yMax = 5 x nint(5) = 25: sy = 116 / 25, 5 °C at 151 - 23.2 = 127.8 -> 128.
+    EXPECT_EQ(p[1].y, 128);
+    EXPECT_EQ(p[2].y, Y_(151, 10, 116.0 / 25));
+    // The last hour of day 28 lies at day 28.
+    EXPECT_EQ(p.back().x, X_(30, 28, 386.0 / 31));
+    const std::vector<Punkt> q = kurve(m, 2, true, r);
+    EXPECT_EQ(q[5].y, Y_(151, 20, 116.0 / 25));
+}
+
+TEST(Uebersicht, ZoomLayoutAtTheDesignSize) {
+    const ZoomLayout z = zoomLayout(592, 432, 1);
+    EXPECT_EQ(z.bildBreite, 576);
+    EXPECT_EQ(z.bildHoehe, 376);
+    EXPECT_EQ(z.knopfLinks, 448);
+    EXPECT_EQ(z.knopfOben, 399);
+    const int links[] = {0, 48, 96, 144, 191, 239, 287, 335, 383, 430, 478, 526};
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(z.monatLinks[i], links[i - 1]) << i;
+        // Each button reaches one pixel into its right neighbour; the last to the inner width.
+        const int naechster = i < 12 ? links[i] : 574;
+        EXPECT_EQ(z.monatLinks[i] + z.monatBreite[i], naechster + 1) << i;
+    }
+}
+
+TEST(Uebersicht, ZoomLayoutAtTheMinimumKeepsEverySizePositive) {
+    const ZoomLayout z = zoomLayout(kZoomMinBreite, kZoomMinHoehe, 1);
+    EXPECT_GT(z.bildBreite, 0);
+    EXPECT_GT(z.bildHoehe, 0);
+    EXPECT_GE(z.knopfLinks, 0);
+    EXPECT_GE(z.knopfOben, z.bildHoehe);
+    for (int i = 1; i <= 12; ++i) EXPECT_GT(z.monatBreite[i], 0) << i;
+    // The diagram's plot frame still has room: bottom below top, right of left.
+    const TemperaturRahmen r = temperaturRahmen(z.bildBreite, z.bildHoehe, temperaturachse(20, 0));
+    EXPECT_GT(r.yU, r.yO);
+    EXPECT_GT(r.xR, r.xL);
+}
