@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/energie.h"
+#include "core/heizen.h"
+#include "core/kuehlen.h"
+#include "core/uebersicht.h"
 #include "core/numbers.h"
 
 namespace kelo {
@@ -16,10 +19,6 @@ Schritttabelle fuenftel(double oben, std::initializer_list<double> grenzen) {
     for (double g : grenzen) t.stufen.push_back({g, g / 5});
     return t;
 }
-
-// The divisor of the specific values: the usable floor area, which the input ranges keep
-// positive; an edited project file could still bring 0.
-double flaeche(const Model& m) { return m.A_N != 0 ? m.A_N : 1.0; }
 
 }  // namespace
 
@@ -88,14 +87,15 @@ float druckStundenY(double stunden, double stufe) { return sng(205 - stunden / s
 DruckStunden druckStunden(const Model& m) {
     DruckStunden d;
     for (int i = 1; i <= 12; ++i) {
-        const Monatswerte& mo = m.Monate(i);
-        d.heiz[i] = mo.Std_heiz;
-        d.null[i] = mo.Std_null;
-        d.ueber[i] = mo.Std_ueber;
-        d.summeHeiz += mo.Std_heiz;
-        d.summeNull += mo.Std_null;
-        d.summeUeber += mo.Std_ueber;
+        const Stunden s = stundenMonat(m, i);
+        d.heiz[i] = s.heiz;
+        d.null[i] = s.null;
+        d.ueber[i] = s.ueber;
     }
+    const Stunden jahr = stundenJahr(m);
+    d.summeHeiz = jahr.heiz;
+    d.summeNull = jahr.null;
+    d.summeUeber = jahr.ueber;
     d.anteilHeiz = d.summeHeiz / 87.6;
     d.anteilNull = d.summeNull / 87.6;
     d.anteilUeber = d.summeUeber / 87.6;
@@ -103,17 +103,8 @@ DruckStunden druckStunden(const Model& m) {
 }
 
 DruckBilanzzeile druckBilanzMonat(const Model& m, int monat) {
-    const Monatswerte& mo = m.Monate(monat);
-    const double a = flaeche(m);
-    DruckBilanzzeile z;
-    z.tr = sng(mo.Qtr / a);
-    z.inf = sng(mo.Qinf / a);
-    z.verluste = sng(sng(mo.Qtr + mo.Qinf) / a);
-    z.qi = sng(mo.Qi / a);
-    z.qsol = sng(mo.Qsol / a);
-    z.eta = mo.eta;
-    z.qh = sng(mo.Qh / a);
-    return z;
+    const Heizbilanzwerte w = heizbilanzMonat(m, monat);
+    return {w.Qtr, w.Qinf, w.Qtr + w.Qinf, w.Qi, w.Qsol, m.Monate(monat).eta, w.Qh};
 }
 
 DruckBilanzzeile druckBilanzJahrAbsolut(const Model& m) {
@@ -121,7 +112,8 @@ DruckBilanzzeile druckBilanzJahrAbsolut(const Model& m) {
 }
 
 DruckBilanzzeile druckBilanzJahrSpezifisch(const Model& m) {
-    return {m.qtrs, m.qinfs, sng(m.qtrs + m.qinfs), m.qis, m.qsols, 0, m.qh_s};
+    const Heizbilanzwerte w = heizbilanzJahr(m);
+    return {w.Qtr, w.Qinf, sng(w.Qtr + w.Qinf), w.Qi, w.Qsol, 0, w.Qh};
 }
 
 float druckBilanzMaximum(const Model& m) {
@@ -130,26 +122,24 @@ float druckBilanzMaximum(const Model& m) {
         const float v = sng(m.Monate(i).Qtr + m.Monate(i).Qinf);
         if (v > max) max = v;
     }
-    return sng(max / flaeche(m));
+    return sng(max / nutzflaeche(m));
 }
 
-DruckKuehlzeile druckKuehlMonat(const Model& m, int monat) {
-    const Monatswerte& mo = m.Monate(monat);
-    // A month without days (no climate read yet) has no hours to share.
-    const float proTag = mo.Tage > 0 ? sng(static_cast<double>(mo.Std_ueber) / mo.Tage) : 0.0f;
-    return {sng(mo.Qk / flaeche(m)), proTag, mo.Kh};
+namespace {
+DruckKuehlzeile kuehlzeile(const Kuehlwerte (&w)[3], int monat) {
+    const auto wert = [monat](const Kuehlwerte& k) { return monat == 0 ? k.jahr : k.monat[static_cast<size_t>(monat)]; };
+    return {wert(w[1]), wert(w[0]), wert(w[2])};
 }
+DruckKuehlzeile kuehlzeile(const Model& m, int monat) {
+    const Kuehlwerte w[3] = {kuehlwerte(m, Kuehlpaar::StundenProTag), kuehlwerte(m, Kuehlpaar::Kuehlbedarf),
+                             kuehlwerte(m, Kuehlpaar::Kuehlgradstunden)};
+    return kuehlzeile(w, monat);
+}
+}  // namespace
 
-DruckKuehlzeile druckKuehlJahr(const Model& m) {
-    const float qk = druckKuehlbedarfJahr(m);
-    float kh = 0;
-    int32_t ueber = 0;
-    for (int i = 1; i <= 12; ++i) {
-        kh = sng(kh + m.Monate(i).Kh);
-        ueber += m.Monate(i).Std_ueber;
-    }
-    return {sng(qk / flaeche(m)), sng(ueber / 365.0), kh};
-}
+DruckKuehlzeile druckKuehlMonat(const Model& m, int monat) { return kuehlzeile(m, monat); }
+
+DruckKuehlzeile druckKuehlJahr(const Model& m) { return kuehlzeile(m, 0); }
 
 DruckFensterbilanz druckFensterbilanz(const Model& m) {
     DruckFensterbilanz f;
@@ -186,10 +176,5 @@ DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut) {
             sng(m.q_PE_E * f), sng(m.q_PE_Strom * f), sng(sng(m.q_PE_Strom + m.q_PE_E) * f)};
 }
 
-float druckKuehlbedarfJahr(const Model& m) {
-    float q = 0;
-    for (int i = 1; i <= 12; ++i) q = sng(static_cast<double>(q) + m.Monate(i).Qk);
-    return q;
-}
 
 }  // namespace kelo

@@ -56,9 +56,9 @@ struct DruckStunden {
 };
 DruckStunden druckStunden(const Model& m);
 
-// --- Heat balance page (kWh per m² of usable floor area) ---
+// --- Heat balance page (kWh per m² of usable floor area; the heating window's values) ---
 struct DruckBilanzzeile {
-    float tr = 0, inf = 0, verluste = 0, qi = 0, qsol = 0, eta = 0, qh = 0;
+    double tr = 0, inf = 0, verluste = 0, qi = 0, qsol = 0, eta = 0, qh = 0;
 };
 DruckBilanzzeile druckBilanzMonat(const Model& m, int monat);
 // The annual rows: absolute (kWh/a, eta unused) and specific (kWh/(m² a)).
@@ -67,11 +67,11 @@ DruckBilanzzeile druckBilanzJahrSpezifisch(const Model& m);
 // The largest monthly losses per m², which scale the monthly chart.
 float druckBilanzMaximum(const Model& m);
 
-// --- Cooling page ---
+// --- Cooling page (the cooling window's values) ---
 struct DruckKuehlzeile {
-    float bedarf = 0;         // kWh/m²
-    float ueberProTag = 0;    // mean overheating hours per day
-    float gradstunden = 0;    // K h
+    double bedarf = 0;         // kWh/m²
+    double ueberProTag = 0;    // mean overheating hours per day
+    double gradstunden = 0;    // K h
 };
 DruckKuehlzeile druckKuehlMonat(const Model& m, int monat);
 // Specific annual demand, the year's overheating hours per 365 days, the degree hours.
@@ -96,8 +96,5 @@ struct DruckEnergiezeile {
 DruckEnergiezeile druckHeizenergieMonat(const Model& m, int monat);
 // The annual figures themselves (specific) and times A_N (absolute).
 DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut);
-
-// The annual cooling demand in kWh/a: the sum of the monthly Qk.
-float druckKuehlbedarfJahr(const Model& m);
 
 }  // namespace kelo

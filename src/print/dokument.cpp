@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/energie.h"
+#include "core/uebersicht.h"
 #include "core/numbers.h"
 #include "platform/printdevice.h"
 #include "print/textprimitive.h"
@@ -1045,9 +1046,9 @@ void Druckdokument::Kuehlenergie() {
     zeilenbeginn(135, QStringLiteral("in kWh/(m² a)"));
     waagrecht(139);
     zeilenbeginn(140, T("Summe absolut", "Sum absolute"));
-    const float q = druckKuehlbedarfJahr(m_);
+    const double q = Qk_Jahr(m_);
     const float e = Kuehl_Endenergie(m_, q);
-    werte(kelo::Kuehlenergie{q, e, Kuehl_Primaerenergie(e)});
+    werte(kelo::Kuehlenergie{sng(q), e, Kuehl_Primaerenergie(e)});
     zeilenbeginn(143, QStringLiteral("in kWh/a"));
     waagrecht(147);
     senkrecht({25, 54, 53, 95, 135, 175}, 70, 147);

@@ -5,6 +5,7 @@
 #include "core/druck.h"
 #include "core/climate.h"
 #include "core/energie.h"
+#include "core/uebersicht.h"
 #include "core/numbers.h"
 #include "core/recalc.h"
 #include "fixtures.h"
@@ -159,7 +160,7 @@ TEST(DruckKuehlen, MonthlyAndAnnualRows) {
     EXPECT_FLOAT_EQ(jahr.bedarf, 4);
     EXPECT_FLOAT_EQ(jahr.ueberProTag, 1);  // 365 hours in 365 days
     EXPECT_FLOAT_EQ(jahr.gradstunden, 40.5f);
-    EXPECT_FLOAT_EQ(druckKuehlbedarfJahr(m), 400);
+    EXPECT_EQ(Qk_Jahr(m), 400);
     // A month without days (no climate read) shares nothing and divides by nothing.
     m.Monate(7).Tage = 0;
     EXPECT_EQ(druckKuehlMonat(m, 7).ueberProTag, 0);

@@ -12,6 +12,7 @@
 #include "print/textprimitive.h"
 #include "core/numbers.h"
 #include "core/energie.h"
+#include "core/uebersicht.h"
 #include "shell/haupt.h"
 #include <QAction>
 #include <QGroupBox>
@@ -76,7 +77,7 @@ TEST(DruckPdf, AllPagesInBothLanguages) {
         const Model& m = p.m();
         const bool en = std::string(sprache) == "e";
         auto f = [&m](double v, const char* muster) { return QString::fromStdString(formatPattern(v, muster, m.Dezimalzeichen, 7)); };
-        const float kuehlEnd = Kuehl_Endenergie(m, druckKuehlbedarfJahr(m));
+        const float kuehlEnd = Kuehl_Endenergie(m, Qk_Jahr(m));
         const QStringList erwartet[8] = {
             {en ? "Data sheet (1):" : "Datenblatt (Teil 1):", en ? "Geomerty:" : "Geometrie:", f(m.A_N, "0.0") + " m²",
              en ? "Sketch:" : "Skizze:"},
@@ -560,8 +561,8 @@ TEST(DruckDokument, CoolingChartBars) {
     p.dialog()->Command1_Click();
     float maxU = 0, maxD = 0;
     for (int mo = 1; mo <= 12; ++mo) {
-        maxU = std::max(maxU, druckKuehlMonat(m, mo).ueberProTag);
-        maxD = std::max(maxD, druckKuehlMonat(m, mo).bedarf);
+        maxU = std::max(maxU, sng(druckKuehlMonat(m, mo).ueberProTag));
+        maxD = std::max(maxD, sng(druckKuehlMonat(m, mo).bedarf));
     }
     ASSERT_GT(maxU, 0);  // the Trier year overheats in summer
     const double su = druckStufeUeberwaermung(maxU), sd = druckStufeMonatsbilanz(maxD);
