@@ -2,6 +2,7 @@
 // the central recalculation, to every visible window redrawn. Runs headless.
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
@@ -10,8 +11,11 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
+#include "report/a_report.h"
 #include "results/a_uebersicht.h"
 #include "results/temperaturdiagramm.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 
 namespace {
 
@@ -31,6 +35,36 @@ struct Programm {
         app->starten();
     }
 };
+
+// The saved report: all seven pages built through the report window, which reads the texts of
+// the input windows and refills the key figures, wrapping with the real font metrics.
+void BM_ReportAllPages(benchmark::State& state) {
+    Programm p;
+    auto* r = p.app->fenster_als<kelo::A_Report>(QStringLiteral("A_Report"));
+    if (!r) {
+        state.SkipWithError("A_Report not found");
+        return;
+    }
+    for (auto _ : state) {
+        r->report_schreiben(0);
+        benchmark::DoNotOptimize(r->Reporttext.data());
+    }
+}
+BENCHMARK(BM_ReportAllPages)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// A page button: the page built and read into the rich-text view.
+void BM_ReportPageButton(benchmark::State& state) {
+    Programm p;
+    auto* r = p.app->fenster_als<kelo::A_Report>(QStringLiteral("A_Report"));
+    if (!r) {
+        state.SkipWithError("A_Report not found");
+        return;
+    }
+    r->Temperaturverlauf1->setVisible(false);  // report mode, as the menu command sets it
+    int i = 0;
+    for (auto _ : state) r->Seite_Click(i++ % 7 + 1);
+}
+BENCHMARK(BM_ReportPageButton)->Unit(benchmark::kMillisecond);
 
 void BM_WallLengthBarChange(benchmark::State& state) {
     Programm p;
@@ -123,6 +157,25 @@ void BM_WallLengthBarChangeCoolingWindow(benchmark::State& state) {
     laengeMitAusgabefenster(state, "Kuehlen", "A_Kuehlen");
 }
 BENCHMARK(BM_WallLengthBarChangeCoolingWindow)->Unit(benchmark::kMicrosecond);
+
+// The energy window in the input column is visible (its labels, fuel pictures and monthly
+// chart are redrawn on every recalculation); the wall length changes from code.
+void BM_EnergyWindowVisibleBarChange(benchmark::State& state) {
+    Programm p;
+    p.app->haupt()->eMenue()->Click(QStringLiteral("Energie"));
+    QWidget* energie = p.app->vorhanden(QStringLiteral("E_Energie"));
+    auto* sb = p.app->fenster(QStringLiteral("E_Geometrie"))->findChild<kelo::ScrollBar*>(QStringLiteral("l_sb"));
+    if (!energie || energie->isHidden() || !sb) {
+        state.SkipWithError("energy window not shown or l_sb not found");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        sb->setValue(100 + (i++ % 20));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EnergyWindowVisibleBarChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -32,7 +32,7 @@ Model gerechnet(int S, int U, int E, float A_N, float qh_s, const char* sprache 
 TEST(Energie, InterpolationIsTheLineThroughBothPoints) {
     EXPECT_EQ(interpolieren(160, 150, 200, 2.5, 2.3), sng(2.46));
     EXPECT_EQ(interpolieren(175, 150, 200, 1.0, 2.0), 1.5f);
-    // Evaluated in double with the specified grouping, then stored in single precision.
+    // Evaluated in double in this grouping, then stored in single precision.
     const double x = 123.4, x1 = 100, x2 = 150, y1 = 0.63, y2 = 0.43;
     EXPECT_EQ(interpolieren(x, x1, x2, y1, y2),
               sng(x * (y1 - y2) / (x1 - x2) + (x1 * y2 - x2 * y1) / (x1 - x2)));
@@ -401,6 +401,11 @@ TEST(Energie, MonthlyChartSpreadsTheYearByHeatingDemand) {
     me = Monatsenergie_berechnen(leer);
     EXPECT_EQ(me.M, 0.0f);
     EXPECT_EQ(me.S, 10);
+
+    // Before any refresh (qh_s still 0) the shares are 0, not a division by zero.
+    Model roh = anlage(1, 1, 1, 100, 0);
+    roh.Monate(1).Qh = 100;
+    EXPECT_EQ(Monatsanteil(roh, 1), 0.0);
 }
 
 TEST(Energie, CoolingEnergyFromTheEfficiencyFactor) {
@@ -422,6 +427,9 @@ TEST(Energie, CoolingEnergyFromTheEfficiencyFactor) {
     EXPECT_EQ(Kuehlenergie_Monat(m, 1).p, 0.0f);
     EXPECT_EQ(Kuehl_Endenergie(m, 9.0), 3.0f);
     EXPECT_EQ(Kuehl_Primaerenergie(2.0), 6.0f);
+    // A model whose efficiency was never set divides by nothing.
+    m.Klimaeffizienz = 0;
+    EXPECT_EQ(Kuehlenergie_Jahr(m).e, 0.0f);
 }
 
 TEST(Energie, TheRecalculationComputesTheEnergyOnEveryFullRun) {
