@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/energie.h"
+#include "core/report.h"
 #include "core/uebersicht.h"
 #include "core/numbers.h"
 #include "platform/printdevice.h"
@@ -31,32 +32,13 @@ const char* const kMonatszeileEnergie[2] = {
     "  Jan.   Feb.   Mär.   Apr.    Mai   Jun.    Jul.    Aug.   Sep.    Okt.   Nov.   Dez.",
     "  Jan.   Feb.   Mar.   Apr.    May   Jun.    Jul.    Aug.   Sep.    Oct.   Nov.   Dec."};
 
-struct Region {
-    const char* datei;
-    const char* zeile1;
-    const char* zeile2;
-};
-const Region kRegionen[12] = {
-    {"bremen.met", " Nord- und Ostseeküste,", " nördliches Schleswig-Holstein"},
-    {"braunschweig.met", " Nord- und Westdeutsches Tiefland", ""},
-    {"hamburg.met", " Ruhrgebiet und weitere Ballungs-", " gebiete des Flachlandes"},
-    {"trier.met", " Nördliche und westliche Mittel-", " gebirge ohne Hochlagen"},
-    {"würzburg.met", " Franken und nördliches", " Baden-Würtemberg"},
-    {"frankfurt_main.met", " Nördlicher Oberrheingraben", ""},
-    {"freiburg.met", " Südlicher Oberrheingraben", ""},
-    {"weihenstephan.met", " Donaubecken und Alpenvorland", " bis ca. 600m Höhe"},
-    {"münchen.met", " Alpenvorland (ca. 600-1000m Höhe),", " nordwestl. Schwarzwald"},
-    {"hohenpeissenberg.met", " Schwarzwald, Schwäbische", " und Fränkische Alb"},
-    {"passau.met", " Hochlagen der nördlichen ", " und westlichen Mittelgebirge"},
-    {"konstanz.met", " Bodensee mit Umgebung", ""},
-};
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Druckdokument::Druckdokument(PrintDevice& d, const Model& m, const DruckTexte& t) : d_(d), m_(m), t_(t) {}
+Druckdokument::Druckdokument(PrintDevice& d, const Model& m, const ReportFremdtexte& t) : d_(d), m_(m), t_(t) {}
 
 bool Druckdokument::en() const { return m_.Sprache == "e"; }
 QString Druckdokument::T(const char* deutsch, const char* englisch) const { return u8(en() ? englisch : deutsch); }
@@ -282,24 +264,24 @@ void Druckdokument::Datenblatt1() {
     if (alpha.startsWith(QLatin1Char('.'))) alpha.prepend(QLatin1Char('0'));
     if (alpha.startsWith(QStringLiteral("-."))) alpha.insert(1, QLatin1Char('0'));
     alpha.replace(QLatin1Char('.'), QLatin1Char(m_.Dezimalzeichen));
-    textzeile(t_.absorption + QLatin1Char(':'), alpha, "0,00 ");
-    textzeile(T("Obere Geschoßdecke gegen:", "Upper floor towards:"), t_.obereDecke, "0,0");
+    textzeile(qs(t_.Frame4) + QLatin1Char(':'), alpha, "0,00 ");
+    textzeile(T("Obere Geschoßdecke gegen:", "Upper floor towards:"), qs(t_.ogd), "0,0");
     if (m_.nicht_hinterlueftet == 0) {
         d_.CurrentX = 120 - d_.textWidth(QStringLiteral("0,0"));
-        text(t_.hinterlueftet, true);
+        text(qs(t_.cbk_hDach), true);
     }
     zahlzeile(T("U-Wert der oberen Geschoßdecke:", "U value upper floor:"), m_.U_dach, 2, wm2k);
-    textzeile(T("Untere Geschoßdecke gegen:", "Lower floor towards:"), t_.untereDecke, "0,0");
+    textzeile(T("Untere Geschoßdecke gegen:", "Lower floor towards:"), qs(t_.ugd), "0,0");
     zahlzeile(T("U-Wert der unteren Geschoßdecke:", "U value lower floor:"), m_.U_boden, 2, wm2k);
     zahlzeile(T("Türfläche (Standard Nord):", "Door area:"), m_.A_tuer, 1, m2);
     zahlzeile(T("U-Wert der Tür:", "U value door"), m_.U_tuer, 2, wm2k);
     const QString wb = T("Wärembrücken:", "Heat bridges:");
     if (m_.dU_WB == 0.0f)
-        textzeile(wb, t_.waermebruecken[1], "00,0");
+        textzeile(wb, qs(t_.Waermebruecken_opt[1]), "00,0");
     else if (m_.dU_WB == 0.1f)
-        umbruchzeile(wb, t_.waermebruecken[2] + QLatin1Char(' ') + t_.normal, 30);
+        umbruchzeile(wb, qs(t_.Waermebruecken_opt[2]) + QLatin1Char(' ') + qs(t_.Label4), 30);
     else if (m_.dU_WB == 0.05f)
-        umbruchzeile(wb, t_.waermebruecken[3] + QLatin1Char(' ') + t_.waermebrueckenfrei, 30);
+        umbruchzeile(wb, qs(t_.Waermebruecken_opt[3]) + QLatin1Char(' ') + qs(t_.Label5), 30);
     luecke();
 
     ueberschrift(T("Gebäude:", "Building:"));
@@ -310,11 +292,11 @@ void Druckdokument::Datenblatt1() {
     zahlzeile(T("Mechanische Lüftung:", "Mechanical ventilation:"), m_.n_mech, 2, QStringLiteral(" 1/h"));
     zahlzeile(T("Wärmerückgewinnung (nur mech. Lüftung):", "Heat recovery (only mech. ventilation):"),
               sng(m_.eta_WRG * 100), 0, QStringLiteral(" %"));
-    zahlzeile(t_.klimaanlage + QLatin1Char(':'), m_.Klimaeffizienz, 1,
+    zahlzeile(qs(t_.Frame9) + QLatin1Char(':'), m_.Klimaeffizienz, 1,
               T(" kWh(kühl)/kWh(Strom)", " kWh(cool)/kWh(electr.)"));
     zahlzeile(T("Interne Gewinne:", "Internal Gains:"), m_.qi, 1, QStringLiteral(" kWh/(m^2 a)"));
-    textzeile(T("Art der Außenwände:", "Kind of outdoor walls:"), t_.aussenwand, "00,0");
-    textzeile(T("Art der Innenwände:", "Kind of indoor walls:"), t_.innenwand, "00,0");
+    textzeile(T("Art der Außenwände:", "Kind of outdoor walls:"), qs(t_.Aussenwandart), "00,0");
+    textzeile(T("Art der Innenwände:", "Kind of indoor walls:"), qs(t_.Innenwandart), "00,0");
     const int n = 4 - (m_.aw_n + m_.aw_w + m_.aw_s + m_.aw_o);
     if (n > 0) {
         d_.CurrentX = 30;
@@ -341,21 +323,22 @@ void Druckdokument::Datenblatt1() {
     ueberschrift(T("Klima:", "Climate:"));
     d_.CurrentX = 30;
     text(T("Klimadaten:", "Climatic data:"), false);
-    // The region's number is its place in the table, whatever the region list of the climate
+    // The region's number is that of its climate file, whatever the region list of the climate
     // window shows while a station source is chosen there.
     int region = 0;
-    for (int i = 0; i < 12; ++i)
-        if (m_.Klimadatei == kRegionen[i].datei) region = i + 1;
+    for (int i = 1; i <= 12; ++i)
+        if (m_.Klimadatei == m_.Regionsdateien(i)) region = i;
     if (region > 0) {
+        const auto [zeile1, zeile2] = Klimaregion_Name(region);
         const QString nummer = QString::number(region) + QStringLiteral(" -");
         d_.CurrentX = 120 - d_.textWidth(nummer);
         text(nummer, false);
-        text(u8(kRegionen[region - 1].zeile1), true);
+        text(qs(zeile1), true);
         d_.CurrentX = 120;
-        text(u8(kRegionen[region - 1].zeile2), true);
+        text(qs(zeile2), true);
     } else {
         d_.CurrentX = 120;
-        text(t_.station, true);
+        text(qs(t_.Klimaregionwahl2), true);
         d_.CurrentX = 120;
         text(QString(), true);
     }
@@ -421,11 +404,12 @@ void Druckdokument::Datenblatt2() {
         float af;
         int16_t anteil;
         float ug, uf, g, ra, versch;
+        const std::string* verglasung;
     } fassaden[] = {
-        {"Nord:", "North:", m_.Af_n, m_.fn, m_.Ug_n, m_.Uf_n, m_.g_n, m_.ra_n, m_.versch_n},
-        {"Süd:", "South:", m_.Af_s, m_.fs, m_.Ug_s, m_.Uf_s, m_.g_s, m_.ra_s, m_.versch_s},
-        {"Ost:", "East:", m_.Af_o, m_.fo, m_.Ug_o, m_.Uf_o, m_.g_o, m_.ra_o, m_.versch_o},
-        {"West:", "West:", m_.Af_w, m_.fw, m_.Ug_w, m_.Uf_w, m_.g_w, m_.ra_w, m_.versch_w},
+        {"Nord:", "North:", m_.Af_n, m_.fn, m_.Ug_n, m_.Uf_n, m_.g_n, m_.ra_n, m_.versch_n, &t_.fenstern_typ},
+        {"Süd:", "South:", m_.Af_s, m_.fs, m_.Ug_s, m_.Uf_s, m_.g_s, m_.ra_s, m_.versch_s, &t_.fensters_typ},
+        {"Ost:", "East:", m_.Af_o, m_.fo, m_.Ug_o, m_.Uf_o, m_.g_o, m_.ra_o, m_.versch_o, &t_.fenstero_typ},
+        {"West:", "West:", m_.Af_w, m_.fw, m_.Ug_w, m_.Uf_w, m_.g_w, m_.ra_w, m_.versch_w, &t_.fensterw_typ},
     };
     for (size_t i = 0; i < 4; ++i) {
         const auto& f = fassaden[i];
@@ -433,7 +417,7 @@ void Druckdokument::Datenblatt2() {
         text(T(f.de, f.en), true);
         zahlzeile(T("Fensterfläche:", "Windows area:"), f.af, 1, QStringLiteral(" m²"), 40);
         zahlzeile(T("Fensteranteil der Fassade:", "Fraction of windows area at the facade:"), f.anteil, 1, pz, 40);
-        textzeile(T("Fensterart:", "Kind of windows:"), t_.verglasung[i], "0,0", 40);
+        textzeile(T("Fensterart:", "Kind of windows:"), qs(*f.verglasung), "0,0", 40);
         zahlzeile(T("U-Wert Glas:", "U value glazing:"), f.ug, 2, wm2k, 40);
         zahlzeile(T("U-Wert Rahmen:", "U value frame:"), f.uf, 2, wm2k, 40);
         zahlzeile(T("g-Wert Glas:", "g value glazing:"), f.g, 2, QStringLiteral(" "), 40);
@@ -838,62 +822,26 @@ void Druckdokument::Diagramm_Fenster() {
 
 // --- End and primary energy for heating ---
 
-namespace {
-// The carrier's name as the energy window's label shows it, without its colon.
-QString traegername(const EnergieAnzeige& a) {
-    QString s = QString::fromStdString(a.Label27);
-    s.chop(1);
-    return s;
-}
-}  // namespace
-
 void Druckdokument::Heizenergie() {
-    const EnergieAnzeige a = Energie_Anzeige(m_);
-    const QString traeger = traegername(a);
-    const bool strom = !a.stromZeilenSichtbar;
-    const QString einheit = QStringLiteral(" kWh/(m² a)");
-    auto zeile = [&](double x, const QString& label, const QString& wert, bool mitEinheit) {
-        d_.CurrentX = x;
-        text(label, false);
-        d_.CurrentX = 120;
-        text(mitEinheit ? wert + einheit : wert, true);
-    };
-    auto kopf = [&](const QString& s) {
-        d_.CurrentX = 25;
-        text(s, true);
-    };
+    const bool strom = !Energie_Anzeige(m_).stromZeilenSichtbar;
     d_.CurrentY = 50;
     groesse(10);
-    kopf(T("Wärme:", "Heat:"));
-    zeile(30, T("Heizwärmebedarf:", "Heat energy demand:"), qs(a.anz_qhs_sum), true);
-    zeile(30, T("Verluste bei der Wärmespeicherung:", "Losses of the heat storage:"), qs(a.anz_q_s), true);
-    zeile(30, T("Wärmeverluste bei der Verteilung:", "Heat losses from the distribution:"), qs(a.anz_q_d), true);
-    zeile(30, T("Verluste bei der Übergabe an die Räume:", "Looses at the transmission to the rooms:"), qs(a.anz_q_ce), true);
-    zeile(30, T("Aufwandszahl der Wärmeerzeugung:", "Expense number of heat generation:"), qs(a.anz_e_g), false);
-    text(QString(), true);
-    zeile(30, T("Endenergiebedarf ", "End energy demand ") + traeger + QLatin1Char(':'), qs(a.anz_q_HE_Energietraeger), true);
-    if (!strom) {
-        zeile(30, T("Primärenergiefaktor ", "Primary energy factor ") + traeger + QLatin1Char(':'), qs(a.anz_Primaerenergiefaktor_Energietraeger), false);
-        zeile(30, T("Primärenergiebedarf ", "Primary energy demand ") + traeger + QLatin1Char(':'), qs(a.anz_q_PE_Energietraeger), true);
+    // The rows of the energy window's figures, as the report lists them: headings and the
+    // electricity rows at x 25, figures at x 30, values from x 120.
+    for (const Energiezeile& z : Heizenergie_Zeilen(m_, en())) {
+        if (z.label.empty()) {
+            text(QString(), true);
+            continue;
+        }
+        d_.CurrentX = z.einzug == 5 ? 25 : 30;
+        if (z.ueberschrift) {
+            text(qs(z.label), true);
+            continue;
+        }
+        text(qs(z.label), false);
+        d_.CurrentX = 120;
+        text(qs(z.wert) + (z.einheit ? QStringLiteral(" kWh/(m² a)") : QString()), true);
     }
-    text(QString(), true);
-    kopf(T("Hilfsenergie (Strom):", "Auxiliary energy (electricity):"));
-    zeile(30, T("Hilfsenergiebedarf zur Wärmeerzeugung:", "Auxiliary energy for heat generation:"), qs(a.anz_q_g_he), true);
-    zeile(30, T("Hilfsenergiebedarf zur Wärmespeicherung:", "Auxiliary energy for heat storage:"), qs(a.anz_q_s_he), true);
-    zeile(30, T("Hilfsenergiebedarf zur Wärmeverteilung:", "Auxiliary energy for heat distribution:"), qs(a.anz_q_d_he), true);
-    text(QString(), true);
-    zeile(30, T("Endenergiebedarf Hilfsenergie (Strom):", "End energy demand auxiliary energy (electricity):"),
-          qs(a.anz_q_HE_Strom), true);
-    if (!strom) {
-        zeile(30, T("Primärenergiefaktor Strom:", "Primary energy factor electricity:"), qs(a.anz_Primaerenergiefaktor_Strom), false);
-        zeile(30, T("Primärenergiebedarf Hilfsenergie (Strom):", "Primary energy demand auxiliary energy (electricity):"),
-              qs(a.anz_q_PE_Strom), true);
-    } else {
-        text(QString(), true);
-        zeile(25, T("Primärenergiefaktor Strom:", "Primary energy factor electricity:"), qs(a.anz_Primaerenergiefaktor_Energietraeger), false);
-        zeile(25, T("Primärenergiebedarf Strom:", "Primary energy demand electricity:"), qs(a.anz_q_PE_Energietraeger), true);
-    }
-    text(QString(), true);
 
     tabellenkopf(130);
     if (!strom) {
@@ -1008,7 +956,7 @@ void Druckdokument::Diagramm_Heizenergie() {
         at(125, yText + 3);
         text(zweite, true);
     };
-    reihe(251, 251, kRot, kDunkelrot, traegername(anzeige));
+    reihe(251, 251, kRot, kDunkelrot, qs(Traeger_Name(m_)));
     if (!strom) reihe(245, 244, kOrange, kRotbraun, T("Strom", "electricity"));
 }
 

@@ -1,7 +1,7 @@
 // The printed document: the page frame and the seven sections with their tables, charts and
 // sketches, laid out in millimetres on a PrintDevice. The numbers come from the core
 // (core/druck.h, core/energie.h and the model); the texts that the input windows show are
-// handed in as DruckTexte, so the document needs no window.
+// handed in as the report's ReportFremdtexte, so the document needs no window.
 #pragma once
 
 #include <QDate>
@@ -15,31 +15,16 @@
 
 #include "core/druck.h"
 #include "core/model.h"
+#include "core/report.h"
 
 namespace kelo {
 
 class PrintDevice;
 
-// Captions and list entries of other windows, as those windows show them.
-struct DruckTexte {
-    // Insulation window.
-    QString absorption;            // Frame4
-    QString obereDecke, untereDecke;  // chosen entries of ogd and ugd
-    QString hinterlueftet;         // cbk_hDach
-    std::array<QString, 4> waermebruecken;  // options 1..3 (index 0 unused)
-    QString normal, waermebrueckenfrei;     // Label4, Label5
-    // Building-use window.
-    QString klimaanlage;           // Frame9
-    QString aussenwand, innenwand; // chosen entries of the wall-type lists
-    // Climate window: the text of the station list.
-    QString station;
-    // Windows window: chosen glazing of north, south, east, west.
-    std::array<QString, 4> verglasung;
-};
 
 class Druckdokument {
 public:
-    Druckdokument(PrintDevice& d, const Model& m, const DruckTexte& t);
+    Druckdokument(PrintDevice& d, const Model& m, const ReportFremdtexte& t);
 
     // The date of the footer, read anew for every page.
     std::function<QDate()> heute = [] { return QDate::currentDate(); };
@@ -111,7 +96,7 @@ private:
 
     PrintDevice& d_;
     const Model& m_;
-    DruckTexte t_;
+    ReportFremdtexte t_;
 };
 
 }  // namespace kelo

@@ -1,9 +1,7 @@
 #include "print/drucken.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "app/app.h"
@@ -11,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/printdevice.h"
 #include "platform/units.h"
+#include "report/fremdtexte.h"
 
 namespace kelo {
 
@@ -42,16 +41,6 @@ QGroupBox* rahmen(QWidget* parent, const char* name, const char* caption, int l,
     f->setObjectName(QString::fromLatin1(name));
     placeTw(f, l, t, w, h);
     return f;
-}
-
-// The text of the chosen entry of a list or drop-down list, or the caption of a control.
-QString anzeige(QWidget* fenster, const char* name) {
-    if (!fenster) return {};
-    QObject* c = findControl(fenster, QString::fromUtf8(name));
-    if (!c) return {};
-    if (auto* cb = qobject_cast<QComboBox*>(c)) return cb->currentText();
-    if (auto* lb = qobject_cast<QListWidget*>(c)) return lb->currentItem() ? lb->currentItem()->text() : QString();
-    return caption(c);
 }
 
 }  // namespace
@@ -142,29 +131,6 @@ std::array<bool, 8> Drucken::haken() const {
     return h;
 }
 
-DruckTexte Drucken::texteLesen() {
-    DruckTexte t;
-    QWidget* daemmung = app_.fenster(QStringLiteral("E_Daemmung"));
-    t.absorption = anzeige(daemmung, "Frame4");
-    t.obereDecke = anzeige(daemmung, "ogd");
-    t.untereDecke = anzeige(daemmung, "ugd");
-    t.hinterlueftet = anzeige(daemmung, "cbk_hDach");
-    for (int i = 1; i <= 3; ++i)
-        t.waermebruecken[static_cast<size_t>(i)] =
-            anzeige(daemmung, QStringLiteral("Waermebruecken_opt(%1)").arg(i).toUtf8().constData());
-    t.normal = anzeige(daemmung, "Label4");
-    t.waermebrueckenfrei = anzeige(daemmung, "Label5");
-    QWidget* gebaeude = app_.fenster(QStringLiteral("E_Gebaeude"));
-    t.klimaanlage = anzeige(gebaeude, "Frame9");
-    t.aussenwand = anzeige(gebaeude, "Aussenwandart");
-    t.innenwand = anzeige(gebaeude, "Innenwandart");
-    t.station = anzeige(app_.fenster(QStringLiteral("E_Klima")), "Klimaregionwahl2");
-    QWidget* fenster = app_.fenster(QStringLiteral("E_Fenster"));
-    const char* const listen[4] = {"fenstern_typ", "fensters_typ", "fenstero_typ", "fensterw_typ"};
-    for (size_t i = 0; i < 4; ++i) t.verglasung[i] = anzeige(fenster, listen[i]);
-    return t;
-}
-
 bool Drucken::ausgabedateiWaehlen() {
     const Model& m = app_.model();
     const bool en = m.Sprache == "e";
@@ -192,7 +158,8 @@ void Drucken::Ausdrucken(int16_t) {
     if (druckSeitenplan(h).empty()) return;
     PrintDevice& d = app_.drucker();
     if (d.druecktInDatei() && !ausgabedateiWaehlen()) return;
-    Druckdokument doc(d, app_.model(), texteLesen());
+    // The texts of the input windows as the report reads them; the key figures are not refilled.
+    Druckdokument doc(d, app_.model(), fremdtexte_lesen(app_, false));
     doc.Ausdrucken(h);
     ZeilenListe->clearList();
     for (const QString& z : doc.ZeilenListe) ZeilenListe->addItem(z);

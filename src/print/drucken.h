@@ -34,8 +34,6 @@ public:
 
     // The ticked sections, index 1..7.
     std::array<bool, 8> haken() const;
-    // The captions and list entries the document prints, as the windows show them now.
-    DruckTexte texteLesen();
 
     QGroupBox *Frame1, *Frame2;
     Label *DruckerNameUnten, *DruckerName;
