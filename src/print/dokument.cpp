@@ -48,6 +48,10 @@ void Druckdokument::at(double x, double y) {
     d_.CurrentY = y;
 }
 void Druckdokument::text(const QString& s, bool zeileBeenden) { d_.print(s, zeileBeenden); }
+void Druckdokument::zeileBei(double x, double y, const QString& s) {
+    at(x, y);
+    text(s, true);
+}
 void Druckdokument::zahl(float wert, double x, int stellen) { drucke_zahl_rechts(d_, wert, x, stellen, m_.Dezimalzeichen); }
 void Druckdokument::zahl(double wert, double x, int stellen) { drucke_zahl_rechts(d_, wert, x, stellen, m_.Dezimalzeichen); }
 void Druckdokument::zahl(int32_t wert, double x, int stellen) { drucke_zahl_rechts(d_, wert, x, stellen, m_.Dezimalzeichen); }
@@ -86,8 +90,7 @@ void Druckdokument::legende(double y1, double y2, double yTitel, const QString& 
 
 void Druckdokument::feld(double xText, double yText, const QString& s, double x1, double y1, double x2, double y2,
                          QRgb farbe) {
-    at(xText, yText);
-    text(s, true);
+    zeileBei(xText, yText, s);
     d_.fillBox(x1, y1, x2, y2, farbe);
 }
 
@@ -353,8 +356,7 @@ void Druckdokument::Zeichnung_Haus() {
     const double y0 = m_.Check_Dachgeschoss != 0 ? 72 : 57;
     auto l = [&](double ax, double ay, double bx, double by) { linie(x0 + ax, y0 + ay, x0 + bx, y0 + by); };
     auto t = [&](const QString& s, double dx, double dy) {
-        at(x0 + dx, y0 + dy);
-        text(s, true);
+        zeileBei(x0 + dx, y0 + dy, s);
     };
     kopf12(50, w - 25 - 40, T("Skizze:", "Sketch:"));
 
@@ -492,8 +494,7 @@ void Druckdokument::Diagramm_Stunden() {
     groesse(8);
     text(u8(kMonatszeile[en()]), true);
     for (int i = 0; i <= 4; ++i) linie(34, 205 - 15 * i, 35, 205 - 15 * i);
-    at(29, 140);
-    text(titel, true);
+    zeileBei(29, 140, titel);
     skala(33.5, 205, 4, 15, 200);
     for (int mo = 1; mo <= 12; ++mo) {
         const double x = 36 + 8 * (mo - 1);
@@ -505,8 +506,7 @@ void Druckdokument::Diagramm_Stunden() {
     groesse(8);
     text(T("Jahressumme", "annual sum"), true);
     for (int i = 0; i <= 4; ++i) linie(149, 205 - 15 * i, 150, 205 - 15 * i);
-    at(144, 140);
-    text(titel, true);
+    zeileBei(144, 140, titel);
     skala(148.5, 205, 4, 15, 2200);
     saeule(154, 168, s.summeHeiz, s.summeNull, s.summeUeber, 2200);
 
@@ -587,8 +587,7 @@ void Druckdokument::Diagramm_Monatbilanz() {
     groesse(8);
     text(u8(kMonatszeile[en()]), true);
     for (int i = 0; i <= 5; ++i) linie(34, 205 - 12 * i, 35, 205 - 12 * i);
-    at(31.5, 140);
-    text(QStringLiteral("kWh/(m² ") + qs(m_.Text_Monat) + QLatin1Char(')'), true);
+    zeileBei(31.5, 140, QStringLiteral("kWh/(m² ") + qs(m_.Text_Monat) + QLatin1Char(')'));
     const double stufe = druckStufeMonatsbilanz(druckBilanzMaximum(m_));
     skala(33.5, 205, 5, 12, stufe);
     auto y = [stufe](double v) { return 205 - v / stufe * 60 / 5; };
@@ -609,8 +608,7 @@ void Druckdokument::Diagramm_Jahresbilanz() {
     groesse(8);
     text(T("Jahresbilanz", "yearly balance"), true);
     for (int i = 0; i <= 5; ++i) linie(149, 205 - 12 * i, 150, 205 - 12 * i);
-    at(143, 140);
-    text(QStringLiteral("kWh/(m² a)"), true);
+    zeileBei(143, 140, QStringLiteral("kWh/(m² a)"));
     const double stufe = druckStufeJahresbilanz(m_.q_max_Jahresbilanz);
     skala(148.5, 205, 5, 12, stufe);
     auto y = [stufe](double v) { return 205 - v / stufe * 60 / 5; };
@@ -673,11 +671,9 @@ void Druckdokument::Diagramm_Kuehlen() {
         const double b = g.basis;
         achsen(g.links, b - 36, g.rechts, b + 6, g.x0, b, b - 30, g.x1);
         groesse(8);
-        at(g.xKategorie, b + 1);
-        text(g.kategorie, true);
+        zeileBei(g.xKategorie, b + 1, g.kategorie);
         for (int i = 0; i <= g.n; ++i) linie(g.x0 - 1, b - 30.0 * i / g.n, g.x0, b - 30.0 * i / g.n);
-        at(g.x0 - 6, b - 35);
-        text(g.einheit, true);
+        zeileBei(g.x0 - 6, b - 35, g.einheit);
         // The values and their bar edges: the twelve months, or the one annual value.
         std::vector<std::pair<float, double>> werte;
         const bool jahr = k % 2 == 1;
@@ -699,15 +695,11 @@ void Druckdokument::Diagramm_Kuehlen() {
             if (v > 0) d_.fillBox(x, b, x + (jahr ? 14 : 6), b - (v / stufe) * 30 / g.n, g.farbe);
     }
     legende(212, 255, 215, T("Legende:", "Legend:"));
-    at(85, 223.5);
-    text(T("Kühlbedarf", "Cooling demand"), true);
-    at(85, 228.5);
-    text(QStringLiteral("in kWh / m²"), true);
+    zeileBei(85, 223.5, T("Kühlbedarf", "Cooling demand"));
+    zeileBei(85, 228.5, QStringLiteral("in kWh / m²"));
     d_.fillBox(65, 221, 80, 236, kBlau);
-    at(85, 241.5);
-    text(T("Durchschnittliche Überwärmung", "Monthly average of overheated"), true);
-    at(85, 246.5);
-    text(T("pro Tag in Stunden", "in hours per day"), true);
+    zeileBei(85, 241.5, T("Durchschnittliche Überwärmung", "Monthly average of overheated"));
+    zeileBei(85, 246.5, T("pro Tag in Stunden", "in hours per day"));
     d_.fillBox(65, 239, 80, 254, kOrange);
 }
 
@@ -780,14 +772,10 @@ void Druckdokument::Diagramm_Orientierung() {
     groesse(8);
     linie(kx - 5, 75, kx + 5, 75);
     linie(kx, 70, kx, 80);
-    at(kx - 1, 66);
-    text(QStringLiteral("N"), true);
-    at(kx - 1, 81);
-    text(QStringLiteral("S"), true);
-    at(kx - 8, 73);
-    text(QStringLiteral("W"), true);
-    at(kx + 6, 73);
-    text(T("O", "E"), true);
+    zeileBei(kx - 1, 66, QStringLiteral("N"));
+    zeileBei(kx - 1, 81, QStringLiteral("S"));
+    zeileBei(kx - 8, 73, QStringLiteral("W"));
+    zeileBei(kx + 6, 73, T("O", "E"));
 }
 
 void Druckdokument::Diagramm_Fenster() {
@@ -800,8 +788,7 @@ void Druckdokument::Diagramm_Fenster() {
            "     North windows                 South windows                 East windows                 West windows"),
          true);
     for (int i = 0; i <= 5; ++i) linie(x0 - 1, 201 - 12 * i, x0, 201 - 12 * i);
-    at(x0 - 5, 136);
-    text(QStringLiteral("kWh/a"), true);
+    zeileBei(x0 - 5, 136, QStringLiteral("kWh/a"));
     const DruckFensterbilanz f = druckFensterbilanz(m_);
     const double stufe = druckStufeFenster(f.maximum);
     skala(x0 - 1.5, 201, 5, 12, stufe);
@@ -813,10 +800,8 @@ void Druckdokument::Diagramm_Fenster() {
     legende(220, 245, 223, T("Legende:", "Legend:"));
     rechtsbuendig(T("Solare Gewinne", "Solar gains"), 75, 234);
     d_.fillBox(80, 229, 95, 244, kGelb);
-    at(125, 231.5);
-    text(T("Transmissionsverluste", "Transmission losses"), true);
-    at(125, 236.5);
-    text(T("durch Fenster", "of windows"), true);
+    zeileBei(125, 231.5, T("Transmissionsverluste", "Transmission losses"));
+    zeileBei(125, 236.5, T("durch Fenster", "of windows"));
     d_.fillBox(120, 229, 105, 244, kCyan);
 }
 
@@ -913,8 +898,7 @@ void Druckdokument::Diagramm_Heizenergie() {
         if (w.q > 0) d_.fillBox(xp, y(w.p), xp + breite, y(w.p + w.q), kRotbraun);
     };
     rahmen(25, 133, 35, 131, u8(kMonatszeileEnergie[en()]), 35);
-    at(26, 210);
-    text(einheit, true);
+    zeileBei(26, 210, einheit);
     // The monthly series of the energy window's chart.
     const Monatsenergie werte = Monatsenergie_berechnen(m_);
     std::array<Energiepaar, 13> monat{};
@@ -935,8 +919,7 @@ void Druckdokument::Diagramm_Heizenergie() {
     for (int mo = 1; mo <= 12; ++mo) balken(36 + 8 * (mo - 1), 3, monat[static_cast<size_t>(mo)], stufeMonat);
 
     rahmen(140, 175, 150, 172, T("Jahresbedarf", "Yearly amount"), 153.5);
-    at(150 - d_.textWidth(einheit) / 2, 210);
-    text(einheit, true);
+    zeileBei(150 - d_.textWidth(einheit) / 2, 210, einheit);
     const float jahr = std::max(sng(summe.e + summe.a), sng(summe.p + summe.q));
     const double stufeJahr = druckStufeEnergieJahr(jahr);
     skala(148.5, 235, 5, 4, stufeJahr);
@@ -947,14 +930,10 @@ void Druckdokument::Diagramm_Heizenergie() {
     auto reihe = [&](double yBox, double yText, QRgb links, QRgb rechts, const QString& zweite) {
         d_.fillBox(65, yBox, 73, yBox + 6, links);
         d_.fillBox(115, yBox, 123, yBox + 6, rechts);
-        at(75, yText);
-        text(end, true);
-        at(75, yText + 3);
-        text(zweite, true);
-        at(125, yText);
-        text(prim, true);
-        at(125, yText + 3);
-        text(zweite, true);
+        zeileBei(75, yText, end);
+        zeileBei(75, yText + 3, zweite);
+        zeileBei(125, yText, prim);
+        zeileBei(125, yText + 3, zweite);
     };
     reihe(251, 251, kRot, kDunkelrot, qs(Traeger_Name(m_)));
     if (!strom) reihe(245, 244, kOrange, kRotbraun, T("Strom", "electricity"));
@@ -1018,8 +997,7 @@ void Druckdokument::Diagramm_Kuehlenergie() {
         if (p > 0) d_.fillBox(x + breite + luecke, 220, x + 2 * breite + luecke, y(p), kDunkelblau);
     };
     rahmen(25, 133, 35, 131, u8(kMonatszeileEnergie[en()]), 35);
-    at(26, 155);
-    text(einheit, true);
+    zeileBei(26, 155, einheit);
     std::array<kelo::Kuehlenergie, 13> monat{};
     float hoechste = 0, se = 0, sp = 0;
     for (int mo = 1; mo <= 12; ++mo) {
@@ -1036,8 +1014,7 @@ void Druckdokument::Diagramm_Kuehlenergie() {
         balken(36 + 8 * (mo - 1), 3, 0, k.e, k.p, stufeMonat);
     }
     rahmen(140, 175, 150, 172, T("Jahresbedarf", "Yearly amount"), 153.5);
-    at(150 - d_.textWidth(einheit) / 2, 155);
-    text(einheit, true);
+    zeileBei(150 - d_.textWidth(einheit) / 2, 155, einheit);
     const double stufeJahr = druckStufeEnergieJahr(sp);
     skala(148.5, 220, 5, 12, stufeJahr);
     balken(151, 9, 2, se, sp, stufeJahr);
@@ -1045,8 +1022,7 @@ void Druckdokument::Diagramm_Kuehlenergie() {
     legende(230, 255, 233, T("Legende:", "Legend:"));
     rechtsbuendig(T("Kühlenergiebedarf", "Cooling energy demand"), 75, 244);
     d_.fillBox(80, 239, 95, 254, kBlau);
-    at(125, 244);
-    text(T("Primärenergiebedarf", "Primary energy demand"), true);
+    zeileBei(125, 244, T("Primärenergiebedarf", "Primary energy demand"));
     d_.fillBox(120, 239, 105, 254, kDunkelblau);
 }
 

@@ -60,6 +60,8 @@ private:
     QString T(const char* deutsch, const char* englisch) const;
     void at(double x, double y);
     void text(const QString& s, bool zeileBeenden);
+    // A text at (x, y), ending the line.
+    void zeileBei(double x, double y, const QString& s);
     void zahl(float wert, double x, int stellen);
     void zahl(double wert, double x, int stellen);
     void zahl(int32_t wert, double x, int stellen);
