@@ -129,7 +129,10 @@ bool PrintDevice::endDoc() {
 
 // --- QtPrintDevice ---
 
-QtPrintDevice::QtPrintDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtPrintDevice::QtPrintDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setCreator(QStringLiteral("KELOmira"));
+    printer_->setDocName(QStringLiteral("KELOmira"));
+}
 QtPrintDevice::~QtPrintDevice() {
     if (painter_ && painter_->isActive()) painter_->end();
 }

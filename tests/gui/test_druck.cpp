@@ -73,6 +73,7 @@ TEST(DruckPdf, AllPagesInBothLanguages) {
         const QString info = ausfuehren(QStringLiteral("pdfinfo"), {datei});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n")))) << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("A4"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("KELOmira"))) << info.toStdString();
         // Key texts and numbers of every page, as pdftotext reads them back.
         const Model& m = p.m();
         const bool en = std::string(sprache) == "e";
@@ -327,6 +328,23 @@ TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
     p.dialogs.fileAnswers.push_back(QString::fromStdString(p.dir + "/ausdruck"));
     d->Command1_Click();
     EXPECT_EQ(p.drucker.ausgabedatei(), QString::fromStdString(p.dir + "/ausdruck.pdf"));
+    EXPECT_EQ(p.drucker.seiten(), 1);
+    // An existing file is replaced only when the user agrees.
+    QFile vorhanden(QString::fromStdString(p.dir + "/alt.pdf"));
+    ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
+    vorhanden.close();
+    p.drucker.ausgaben.clear();
+    p.dialogs.fileAnswers.push_back(vorhanden.fileName());
+    p.dialogs.messageAnswers.push_back(MsgResult::No);
+    d->Command1_Click();
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_EQ(p.dialogs.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.startsWith(vorhanden.fileName()));
+    p.dialogs.fileAnswers.push_back(vorhanden.fileName());
+    p.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.ausgabedatei(), vorhanden.fileName());
     EXPECT_EQ(p.drucker.seiten(), 1);
 }
 
