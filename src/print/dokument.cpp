@@ -32,7 +32,6 @@ const char* const kMonatszeileEnergie[2] = {
     "  Jan.   Feb.   Mär.   Apr.    Mai   Jun.    Jul.    Aug.   Sep.    Okt.   Nov.   Dez.",
     "  Jan.   Feb.   Mar.   Apr.    May   Jun.    Jul.    Aug.   Sep.    Oct.   Nov.   Dec."};
 
-
 QString u8(const char* s) { return QString::fromUtf8(s); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 

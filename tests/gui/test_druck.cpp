@@ -1,6 +1,7 @@
 // The printout through the real App: the print dialog, the document on the recording printer
 // and a real PDF written by QPrinter, read back with the poppler tools.
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -107,6 +108,17 @@ TEST(DruckPdf, AllPagesInBothLanguages) {
         }
         ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-png"), datei,
                                                 bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache)});
+        // Millimetres land where they belong on the A4 sheet, 5 mm in from its corner: the
+        // upper rule at y 35 and January's heating hours (red) on the hours page.
+        EXPECT_NEAR(pdf->scaleWidth(), 200, 0.01);
+        const QImage seite3(bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache) + QStringLiteral("-3.png"));
+        ASSERT_FALSE(seite3.isNull());
+        auto px = [](double mm) { return static_cast<int>((mm + 5) / 25.4 * 90); };
+        bool regel = false;
+        for (int dy = -1; dy <= 1; ++dy) regel = regel || qGray(seite3.pixel(px(100), px(35) + dy)) < 128;
+        EXPECT_TRUE(regel);
+        EXPECT_GT(qGray(seite3.pixel(px(100), px(33))), 200);  // white above it
+        EXPECT_EQ(seite3.pixelColor(px(39), px(200)), QColor(255, 0, 0));
     }
 }
 
