@@ -22,8 +22,8 @@ void drucke_zahl_rechts(PrintDevice& d, int32_t wert, double x, int stellen, cha
 // marks are not printed.
 void drucke_text_rechts(PrintDevice& d, const QString& text, double x);
 
-// The lines of `text` in the current font, none wider than `breite` mm unless a single piece
-// is: the text is cut after every blank and hyphen and the pieces are joined greedily; a
+// The lines of `text` in the current font, none wider than `breite` mm unless a single run
+// is: the text is cut after every blank and hyphen and the runs are joined greedily; a
 // hyphen and blank ("Auslegungs- ") vanish when the two halves come onto one line, unless the
 // line begins with "und" or "sowie".
 QStringList Zeilenumbruch(const PrintDevice& d, const QString& text, double breite);
