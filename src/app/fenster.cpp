@@ -12,6 +12,7 @@
 #include "input/fenster.h"
 #include "input/gebaeude.h"
 #include "input/geometrie.h"
+#include "print/drucken.h"
 #include "report/a_report.h"
 #include "results/a_heizen.h"
 #include "results/a_kuehlen.h"
@@ -37,6 +38,7 @@ void fenster_anmelden(App& app) {
     app.anmelden({"E_Klimaimport", Seite::Sonstige, [](App& a, QWidget* p) { return new E_Klimaimport(a, p); },
                   E_Klimaimport::englisch});
     app.anmelden({"A_Report", Seite::Sonstige, [](App& a, QWidget* p) { return new A_Report(a, p); }, A_Report::englisch});
+    app.anmelden({"Drucken", Seite::Sonstige, [](App& a, QWidget* p) { return new Drucken(a, p); }, Drucken::englisch});
 }
 
 }  // namespace kelo

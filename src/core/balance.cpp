@@ -181,6 +181,8 @@ void Monatsbilanz_berechnen(Model& m, RecalcView* view) {
     m.qis = sng(m.Qi_Jahr / AN);
     m.qtrs = sng(m.Qtr_Jahr / AN);
     m.qinfs = sng(m.Qinf_Jahr / AN);
+    // The annual losses scale the annual balance charts.
+    m.q_max_Jahresbilanz = sng(m.qinfs + m.qtrs);
 }
 
 }  // namespace kelo

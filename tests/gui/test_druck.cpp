@@ -1,0 +1,630 @@
+// The printout through the real App: the print dialog, the document on the recording printer
+// and a real PDF written by QPrinter, read back with the poppler tools.
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "testlauf.h"
+#include "app/app.h"
+#include "platform/controls.h"
+#include "print/drucken.h"
+#include "print/textprimitive.h"
+#include "core/numbers.h"
+#include "core/energie.h"
+#include "core/uebersicht.h"
+#include "shell/haupt.h"
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace kelo;
+
+namespace {
+
+// A run of the program on the generated Trier climate.
+struct Druckprogramm {
+    FakeDialogs dialogs;
+    FakePrintDevice drucker;
+    std::string dir;
+    std::unique_ptr<App> app;
+
+    Druckprogramm(const std::string& name, const char* sprache, PrintDevice* echt = nullptr) {
+        dir = test::programmOrdner(name, [](int) { return test::Hour{5.0, 0, 0}; }, false);
+        QFile::copy(QStringLiteral(KELOMIRA_PROGRAM_DIR "/klima/trier.met"),
+                    QString::fromStdString(dir + "/klima/trier.met"));
+        AppOptionen o = test::testOptionen(dir, QString::fromLatin1(sprache), dialogs, &drucker);
+        if (echt) o.drucker = echt;
+        app = std::make_unique<App>(o);
+        app->starten();
+    }
+    Model& m() { return app->model(); }
+    Drucken* dialog() { return app->fenster_als<Drucken>(QStringLiteral("Drucken")); }
+};
+
+QString bildordner() {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    return QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/");
+}
+
+QString ausfuehren(const QString& programm, const QStringList& args) {
+    QProcess p;
+    p.start(programm, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(DruckPdf, AllPagesInBothLanguages) {
+    for (const char* sprache : {"d", "e"}) {
+        auto* pdf = new QtPrintDevice;
+        std::unique_ptr<QtPrintDevice> halter(pdf);
+        Druckprogramm p(std::string("pdf_") + sprache, sprache, pdf);
+        const QString datei = bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache) + QStringLiteral(".pdf");
+        QFile::remove(datei);
+        p.dialogs.fileAnswers.push_back(datei);
+        Drucken* d = p.dialog();
+        ASSERT_NE(d, nullptr);
+        pdf->setAusgabedatei(QString());  // a PDF printer without a file yet: the run asks
+        d->Command1_Click();
+        ASSERT_TRUE(QFile::exists(datei));
+        const QString info = ausfuehren(QStringLiteral("pdfinfo"), {datei});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("A4"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("KELOmira"))) << info.toStdString();
+        // Key texts and numbers of every page, as pdftotext reads them back.
+        const Model& m = p.m();
+        const bool en = std::string(sprache) == "e";
+        auto f = [&m](double v, const char* muster) { return QString::fromStdString(formatPattern(v, muster, m.Dezimalzeichen, 7)); };
+        const float kuehlEnd = Kuehl_Endenergie(m, Qk_Jahr(m));
+        const QStringList erwartet[8] = {
+            {en ? "Data sheet (1):" : "Datenblatt (Teil 1):", en ? "Geomerty:" : "Geometrie:", f(m.A_N, "0.0") + " m²",
+             en ? "Sketch:" : "Skizze:"},
+            {en ? "Data sheet (2):" : "Datenblatt (Teil 2):", en ? "Windows area:" : "Fensterfläche:", f(m.Af_s, "0.0") + " m²"},
+            {en ? "Output: Heating and cooling hours" : "Ausgabe: Heiz- und Kühlstunden",
+             QString::number(druckStunden(m).summeHeiz), en ? "Zero energy hours" : "Nullenergiestunden"},
+            {en ? "Output: Heat balance" : "Ausgabe: Wärmebilanz", f(m.Qh_Jahr, "0"), f(m.qtrs, "0.0"),
+             en ? "yearly balance" : "Jahresbilanz"},
+            {en ? "Output: Cooling balance" : "Ausgabe: Kühlbilanz", f(druckKuehlJahr(m).gradstunden, "0.0"),
+             en ? "Mean value / yearly sum" : "Jahresmittel / Jahressumme"},
+            {en ? "Output: Balance of windows" : "Ausgabe: Fensterbilanz", f(druckFensterbilanz(m).gewinneGesamt, "0.0"),
+             en ? "North windows" : "Nord-Fenster"},
+            {en ? "Output: Primary and end energy demand for heating" : "Ausgabe: Primär- und Endenergiebedarf Heizung",
+             f(m.q_HE_E, "0.0") + " kWh/(m² a)", f((m.q_PE_E + m.q_PE_Strom) * m.A_N, "0")},
+            {en ? "Output: Primary and end energy demand for cooling" : "Ausgabe: Primär- und Endenergiebedarf Kühlung",
+             f(kuehlEnd, "0.0"), f(m.Klimaeffizienz, "0.0")},
+        };
+        for (int s = 1; s <= 8; ++s) {
+            const QString text = ausfuehren(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-f"), QString::number(s), QStringLiteral("-l"), QString::number(s),
+                                             QStringLiteral("-layout"), datei, QStringLiteral("-")});
+            EXPECT_TRUE(text.contains(QStringLiteral("- %1 %2 / 8 -").arg(en ? "Page" : "Seite").arg(s))) << s;
+            for (const QString& e : erwartet[s - 1])
+                EXPECT_TRUE(text.contains(e)) << sprache << " page " << s << ": " << e.toStdString() << "\n"
+                                              << text.toStdString();
+        }
+        ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-png"), datei,
+                                                bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache)});
+        // Millimetres land where they belong on the A4 sheet, 5 mm in from its corner: the
+        // upper rule at y 35 and January's heating hours (red) on the hours page.
+        EXPECT_NEAR(pdf->scaleWidth(), 200, 0.01);
+        const QImage seite3(bildordner() + QStringLiteral("druck_") + QString::fromLatin1(sprache) + QStringLiteral("-3.png"));
+        ASSERT_FALSE(seite3.isNull());
+        auto px = [](double mm) { return static_cast<int>((mm + 5) / 25.4 * 90); };
+        bool regel = false;
+        for (int dy = -1; dy <= 1; ++dy) regel = regel || qGray(seite3.pixel(px(100), px(35) + dy)) < 128;
+        EXPECT_TRUE(regel);
+        EXPECT_GT(qGray(seite3.pixel(px(100), px(33))), 200);  // white above it
+        EXPECT_EQ(seite3.pixelColor(px(39), px(200)), QColor(255, 0, 0));
+    }
+}
+
+namespace {
+
+using Art = FakePrintDevice::Ausgabe;
+
+// The texts printed at a place (within 0.01 mm), in printing order.
+std::vector<Art> textBei(const FakePrintDevice& d, int seite, const QString& text) {
+    std::vector<Art> out;
+    for (const Art& a : d.aufSeite(seite, Art::Text))
+        if (a.text == text) out.push_back(a);
+    return out;
+}
+
+bool hatFlaeche(const FakePrintDevice& d, int seite, double x1, double y1, double x2, double y2, QRgb farbe) {
+    for (const Art& a : d.aufSeite(seite, Art::Flaeche))
+        if (std::abs(a.x1 - x1) < 1e-6 && std::abs(a.y1 - y1) < 1e-6 && std::abs(a.x2 - x2) < 1e-6 &&
+            std::abs(a.y2 - y2) < 1e-4 && a.farbe == farbe)
+            return true;
+    return false;
+}
+
+void nurHaken(Drucken* d, std::initializer_list<int> k) {
+    for (int i = 1; i <= 7; ++i) d->Druckausgabe[static_cast<size_t>(i)]->setValue(0);
+    for (int i : k) d->Druckausgabe[static_cast<size_t>(i)]->setValue(1);
+}
+
+QString zahl(const Model& m, double v, const char* muster) {
+    return QString::fromStdString(formatPattern(v, muster, m.Dezimalzeichen, 7));
+}
+
+}  // namespace
+
+// --- Text primitives ---
+
+TEST(DruckText, NumbersEndAtTheirX) {
+    FakePrintDevice d;
+    d.setFontSize(8);
+    d.CurrentY = 66;
+    drucke_zahl_rechts(d, 2.25f, 104, 1, ',');
+    ASSERT_EQ(d.ausgaben.size(), 1u);
+    EXPECT_EQ(d.ausgaben[0].text, "2,3");
+    EXPECT_NEAR(d.ausgaben[0].x2, 104, 1e-9);
+    EXPECT_EQ(d.ausgaben[0].y1, 66);
+    EXPECT_NEAR(d.CurrentX, 104, 1e-9);
+    EXPECT_EQ(d.CurrentY, 66);  // the line goes on
+    drucke_zahl_rechts(d, int32_t{4380}, 139, 0, ',');
+    EXPECT_EQ(d.ausgaben.back().text, "4380");
+    EXPECT_NEAR(d.ausgaben.back().x2, 139, 1e-9);
+    // Three decimals: nothing printed, the position at x.
+    const size_t vorher = d.ausgaben.size();
+    drucke_zahl_rechts(d, 1.5, 150, 3, ',');
+    EXPECT_EQ(d.ausgaben.size(), vorher);
+    EXPECT_EQ(d.CurrentX, 150);
+    drucke_zahl_rechts(d, -0.04f, 160, 1, '.');
+    EXPECT_EQ(d.ausgaben.back().text, "0.0");
+}
+
+TEST(DruckText, RightAlignedTextAndItsSubscript) {
+    FakePrintDevice d;
+    d.setFontSize(8);
+    d.CurrentY = 54;
+    drucke_text_rechts(d, QStringLiteral("Heiz-"), 104);
+    ASSERT_FALSE(d.ausgaben.empty());
+    EXPECT_NEAR(d.ausgaben.back().x2, 104, 0.05);  // printed letter by letter
+    EXPECT_EQ(d.ausgaben.front().text, "H");
+
+    FakePrintDevice s;
+    s.setFontSize(10);
+    s.CurrentY = 50.4;
+    drucke_text_rechts(s, QStringLiteral("U\u0060ab\u00B4x"), 120);
+    QStringList texte;
+    for (const Art& a : s.ausgaben) texte << a.text;
+    EXPECT_EQ(texte, (QStringList{"U", " ", "a", "b", "x"}));
+    EXPECT_NEAR(s.ausgaben[0].x1, 120 - druckTextbreite(QStringLiteral("U\u0060ab\u00B4x"), DruckFont()), 1e-9);
+    EXPECT_EQ(s.ausgaben[1].font.size, 5);
+    EXPECT_EQ(s.ausgaben[1].y1, 52.4);   // 2 mm lower
+    EXPECT_EQ(s.ausgaben[3].font.size, 5);
+    EXPECT_EQ(s.ausgaben[4].font.size, 10);
+    EXPECT_EQ(s.ausgaben[4].y1, 50);     // back at the saved height, a whole millimetre
+}
+
+TEST(DruckText, WordWrap) {
+    FakePrintDevice d;
+    d.setFontSize(10);
+    // Narrow enough: one line, unchanged.
+    EXPECT_EQ(Zeilenumbruch(d, QStringLiteral("Heizöl EL"), 55), QStringList{"Heizöl EL"});
+    // A long text: every line narrower than 55 mm, split only after blanks and hyphens.
+    const QString lang = QStringLiteral(
+        "Heizflächen (Außenwand), Thermostatventile, Auslegungs- proportionalbereich: 1K, Systemtemperatur: 70/55°C");
+    const QStringList z = Zeilenumbruch(d, lang, 55);
+    ASSERT_GT(z.size(), 1);
+    for (const QString& l : z) EXPECT_LT(roundHalfEven32(d.textWidth(l)), 55) << l.toStdString();
+    EXPECT_EQ(z.join(QString()).remove(QStringLiteral("- ")), QString(lang).remove(QStringLiteral("- ")));
+    // "Nah- " and "oder " fit on one line: the hyphen and blank vanish.
+    const QStringList n = Zeilenumbruch(d, QStringLiteral("Nah- oder Fernwärme aus einem Heizkraftwerk mit Kohle"), 55);
+    EXPECT_TRUE(n[0].startsWith(QStringLiteral("Nahoder Fernwärme"))) << n[0].toStdString();
+    // A line that begins with "und" keeps its hyphen.
+    const QStringList u = Zeilenumbruch(d, QStringLiteral("und Nah- oder Fernwärme aus einem Heizkraftwerk mit Kohle"), 55);
+    EXPECT_TRUE(u[0].startsWith(QStringLiteral("und Nah- oder"))) << u[0].toStdString();
+    // A word wider than the width stays whole on a line of its own.
+    const QString wort = QStringLiteral("Primärenergiebedarfsberechnungsverfahrensbeschreibung");
+    const QStringList w = Zeilenumbruch(d, QStringLiteral("ab ") + wort + QStringLiteral(" cd"), 55);
+    EXPECT_TRUE(w.contains(wort + QLatin1Char(' ')));
+}
+
+// --- The dialog ---
+
+TEST(DruckDialog, EnglishCaptionsTicksAndPrinterChoice) {
+    Druckprogramm p("dialog_e", "e");
+    p.drucker.printers = {"Laser", "Tinte"};
+    p.drucker.current = "Laser";
+    Drucken* d = p.dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Print");
+    EXPECT_EQ(d->Frame1->title(), "Printer");
+    EXPECT_EQ(d->Frame2->title(), "Output");
+    EXPECT_EQ(d->Command1->text(), "OK");
+    EXPECT_EQ(d->Command2->text(), "Cancel");
+    EXPECT_EQ(d->Command3->text(), "Change");
+    EXPECT_EQ(d->Druckausgabe[5]->text(), "Solar gains / transmission losses of the windows (1 page)");
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(d->Druckausgabe[static_cast<size_t>(k)]->value(), 1);
+    EXPECT_EQ(d->DruckerName->caption(), "Laser");
+    EXPECT_TRUE(d->grab().save(bildordner() + QStringLiteral("Drucken_e.png")));
+    // Unticked boxes stay unticked after Cancel and the next showing.
+    d->Druckausgabe[2]->setValue(0);
+    d->Command2_Click();
+    p.app->modalZeigen(QStringLiteral("Drucken"));
+    EXPECT_EQ(p.dialog(), d);
+    EXPECT_EQ(d->Druckausgabe[2]->value(), 0);
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    // Another printer chosen: shown at once. Cancelled setup: unchanged.
+    p.dialogs.printerAnswers.push_back(true);
+    p.drucker.current = "Tinte";
+    d->Command3_Click();
+    EXPECT_EQ(d->DruckerName->caption(), "Tinte");
+    d->Command3_Click();
+    EXPECT_EQ(d->DruckerName->caption(), "Tinte");
+    QAction* menue = p.app->haupt()->findChild<QAction*>(QStringLiteral("mnuFileDrucken"));
+    ASSERT_NE(menue, nullptr);
+    EXPECT_TRUE(menue->isEnabled());
+    EXPECT_EQ(menue->text(), "Print");
+}
+
+TEST(DruckDialog, TheMenuCommandCreatesTheDialogOnce) {
+    Druckprogramm p("menue", "d");
+    EXPECT_EQ(p.app->vorhanden(QStringLiteral("Drucken")), nullptr);
+    QAction* menue = p.app->haupt()->findChild<QAction*>(QStringLiteral("mnuFileDrucken"));
+    ASSERT_NE(menue, nullptr);
+    menue->trigger();
+    QWidget* d = p.app->vorhanden(QStringLiteral("Drucken"));
+    ASSERT_NE(d, nullptr);
+    menue->trigger();
+    EXPECT_EQ(p.app->vorhanden(QStringLiteral("Drucken")), d);
+}
+
+TEST(DruckDialog, PagePlanThroughTheDialog) {
+    Druckprogramm p("plan", "d");
+    Drucken* d = p.dialog();
+    EXPECT_EQ(d->windowTitle(), "Drucken");
+    EXPECT_EQ(d->Command2->text(), "Abbrechen");
+    EXPECT_TRUE(d->grab().save(bildordner() + QStringLiteral("Drucken_d.png")));
+    nurHaken(d, {});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.dokumente, 0);
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    EXPECT_TRUE(d->isHidden());
+
+    nurHaken(d, {1});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.dokumente, 1);
+    EXPECT_EQ(p.drucker.seiten(), 2);
+    EXPECT_TRUE(p.drucker.texte(1).contains("Datenblatt (Teil 1):"));
+    EXPECT_TRUE(p.drucker.texte(1).contains("- Seite 1 / 2 -"));
+    EXPECT_TRUE(p.drucker.texte(2).contains("Datenblatt (Teil 2):"));
+    EXPECT_TRUE(p.drucker.texte(2).contains("- Seite 2 / 2 -"));
+
+    p.drucker.ausgaben.clear();
+    nurHaken(d, {3, 6});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.seiten(), 2);
+    EXPECT_TRUE(p.drucker.texte(1).contains("Ausgabe: Wärmebilanz"));
+    EXPECT_TRUE(p.drucker.texte(2).contains("- Seite 2 / 2 -"));
+
+    p.drucker.ausgaben.clear();
+    nurHaken(d, {1, 2, 3, 4, 5, 6, 7});
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.seiten(), 8);
+    EXPECT_TRUE(p.drucker.texte(8).contains("- Seite 8 / 8 -"));
+    EXPECT_TRUE(p.drucker.texte(8).contains("Ausgabe: Primär- und Endenergiebedarf Kühlung"));
+    EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
+TEST(DruckDialog, APrinterFailureIsReported) {
+    Druckprogramm p("fehler", "d");
+    p.drucker.current = "Laser";
+    p.drucker.oeffnenScheitert = true;
+    p.dialog()->Command1_Click();
+    EXPECT_EQ(p.drucker.dokumente, 0);
+    const auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.startsWith("Das Dokument konnte nicht gedruckt werden:")) << msgs[0].text.toStdString();
+    EXPECT_TRUE(msgs[0].text.contains("Laser"));
+}
+
+TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
+    Druckprogramm p("ohne", "d");
+    p.drucker.inDatei = true;
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    // Cancelled: nothing printed.
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    ASSERT_EQ(p.dialogs.calls.size(), 1u);
+    EXPECT_EQ(p.dialogs.calls[0].file.filter, "PDF-Dateien (*.pdf)|*.pdf");
+    // A name without extension gets ".pdf".
+    p.dialogs.fileAnswers.push_back(QString::fromStdString(p.dir + "/ausdruck"));
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.ausgabedatei(), QString::fromStdString(p.dir + "/ausdruck.pdf"));
+    EXPECT_EQ(p.drucker.seiten(), 1);
+    // An existing file is replaced only when the user agrees.
+    QFile vorhanden(QString::fromStdString(p.dir + "/alt.pdf"));
+    ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
+    vorhanden.close();
+    p.drucker.ausgaben.clear();
+    p.dialogs.fileAnswers.push_back(vorhanden.fileName());
+    p.dialogs.messageAnswers.push_back(MsgResult::No);
+    d->Command1_Click();
+    EXPECT_TRUE(p.drucker.ausgaben.empty());
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    EXPECT_EQ(p.dialogs.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(p.dialogs.messages()[0].text.startsWith(vorhanden.fileName()));
+    p.dialogs.fileAnswers.push_back(vorhanden.fileName());
+    p.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    d->Command1_Click();
+    EXPECT_EQ(p.drucker.ausgabedatei(), vorhanden.fileName());
+    EXPECT_EQ(p.drucker.seiten(), 1);
+}
+
+// --- The document on the recording printer ---
+
+TEST(DruckDokument, FrameAndHoursPageOfAKnownModel) {
+    Druckprogramm p("stunden", "d");
+    Model& m = p.m();
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    d->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    // Frame: title centred on 100, footer file line and page line.
+    const auto titel = textBei(f, 1, QStringLiteral("Ausgabe: Heiz- und Kühlstunden"));
+    ASSERT_EQ(titel.size(), 1u);
+    EXPECT_NEAR((titel[0].x1 + titel[0].x2) / 2, 100, 1e-9);
+    EXPECT_EQ(titel[0].y1, 40);
+    EXPECT_EQ(titel[0].font.size, 16);
+    const auto datei = textBei(f, 1, QStringLiteral("Datei: DEFAULT.KMO "));
+    ASSERT_EQ(datei.size(), 1u);
+    EXPECT_EQ(datei[0].x1, 25);
+    EXPECT_EQ(datei[0].y1, 261);
+    EXPECT_TRUE(datei[0].font.italic);
+    const auto seite = textBei(f, 1, QStringLiteral("- Seite 1 / 1 -"));
+    ASSERT_EQ(seite.size(), 1u);
+    EXPECT_NEAR(seite[0].y1, 261 + druckZeilenhoehe(seite[0].font), 1e-9);
+    EXPECT_NEAR((seite[0].x1 + seite[0].x2) / 2, 100, 1e-9);
+    const auto kelo = textBei(f, 1, QStringLiteral("KELO"));
+    ASSERT_EQ(kelo.size(), 1u);
+    EXPECT_TRUE(kelo[0].font.bold && kelo[0].font.italic && kelo[0].font.underline);
+
+    // January's heating hours end at 104 on the row at y 66.
+    const Monatswerte& jan = m.Monate(1);
+    bool gefunden = false;
+    for (const Art& a : textBei(f, 1, QString::number(jan.Std_heiz)))
+        if (a.y1 == 66 && std::abs(a.x2 - 104) < 1e-9) gefunden = true;
+    EXPECT_TRUE(gefunden);
+    // Its red column part on the scale of 200 h per 15 mm.
+    EXPECT_TRUE(hatFlaeche(f, 1, 36, 205, 42, 205 - jan.Std_heiz / 200.0f * 60 / 4, qRgb(255, 0, 0)));
+    // The annual column, from the sums.
+    const DruckStunden s = druckStunden(m);
+    EXPECT_TRUE(hatFlaeche(f, 1, 154, 205, 168, druckStundenY(s.summeHeiz, 2200), qRgb(255, 0, 0)));
+    // Tick label " 800" right-aligned at 33.5 with its blank.
+    const auto acht = textBei(f, 1, QStringLiteral(" 800"));
+    ASSERT_EQ(acht.size(), 1u);
+    EXPECT_NEAR(acht[0].x2, 33.5, 1e-9);
+    EXPECT_EQ(acht[0].y1, 205 - 60 - 1.5);
+}
+
+TEST(DruckDokument, HeatAndWindowBalanceCells) {
+    Druckprogramm p("bilanz", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    Drucken* d = p.dialog();
+    nurHaken(d, {3, 5});
+    d->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    // Heat balance: January's transmission losses per m² at 72, the specific annual heating
+    // demand at 174 on y 123.
+    const QString tr = zahl(m, m.Monate(1).Qtr / m.A_N, "0.0");
+    EXPECT_TRUE(tr.contains(','));
+    bool jan = false, jahr = false;
+    for (const Art& a : textBei(f, 1, tr))
+        if (a.y1 == 66 && std::abs(a.x2 - 72) < 1e-9) jan = true;
+    for (const Art& a : textBei(f, 1, zahl(m, m.qh_s, "0.0")))
+        if (a.y1 == 123 && std::abs(a.x2 - 174) < 1e-9) jahr = true;
+    EXPECT_TRUE(jan);
+    EXPECT_TRUE(jahr);
+    // The annual losses bar on its step.
+    const double stufe = druckStufeJahresbilanz(m.q_max_Jahresbilanz);
+    EXPECT_TRUE(hatFlaeche(f, 1, 151, 205, 160, 205 - m.qtrs / stufe * 60 / 5, qRgb(0, 255, 255)));
+    // Window balance, page 2: the south column (120) holds the south gains, although the
+    // model keeps north, west, south, east.
+    bool sued = false;
+    for (const Art& a : textBei(f, 2, zahl(m, m.Qf_gew_s, "0.0")))
+        if (a.y1 == 110 && std::abs(a.x2 - 120) < 1e-9) sued = true;
+    EXPECT_TRUE(sued);
+    const double fstufe = druckStufeFenster(druckFensterbilanz(m).maximum);
+    EXPECT_TRUE(hatFlaeche(f, 2, 84, 201, 94, 201 - m.Qf_gew_s / fstufe * 60 / 5, qRgb(255, 255, 0)));
+    EXPECT_TRUE(hatFlaeche(f, 2, 126, 201, 136, 201 - m.Qf_verl_o / fstufe * 60 / 5, qRgb(0, 255, 255)));
+}
+
+TEST(DruckDokument, DataSheetRowsFollowTheModel) {
+    Druckprogramm p("datenblatt", "d");
+    Model& m = p.m();
+    m.Check_Dachgeschoss = 1;
+    m.Option_Dachfirst1 = false;
+    m.orient = -15;
+    m.aw_n = 0;
+    m.aw_w = 0;
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    const QStringList t = p.drucker.texte(1);
+    EXPECT_TRUE(t.contains("Dachfirst:"));
+    EXPECT_TRUE(t.contains("Ost-West-Richtung"));
+    EXPECT_TRUE(t.contains("-15"));
+    const int wand = static_cast<int>(t.indexOf("Wände, die an eine beheizte Zone grenzen:"));
+    ASSERT_GE(wand, 0);
+    EXPECT_EQ(t.mid(wand + 1, 4), (QStringList{"2 - ", "Nord", ", ", "West"}));
+    // The default climate: region 4 whatever the region list shows.
+    const int klima = static_cast<int>(t.indexOf("Klimadaten:"));
+    ASSERT_GE(klima, 0);
+    EXPECT_EQ(t.mid(klima + 1, 3),
+              (QStringList{"4 -", " Nördliche und westliche Mittel-", " gebirge ohne Hochlagen"}));
+    // The sketch lies 15 mm lower with a heated attic; its heading stays at 50.
+    const auto skizze = textBei(p.drucker, 1, QStringLiteral("Skizze:"));
+    ASSERT_EQ(skizze.size(), 1u);
+    EXPECT_EQ(skizze[0].y1, 50);
+    EXPECT_NEAR(skizze[0].x1, 200 - 25 - 40, 1e-9);
+    const auto sued = textBei(p.drucker, 1, QStringLiteral("Süd-Fassade"));
+    ASSERT_EQ(sued.size(), 1u);
+    EXPECT_NEAR(sued[0].x1, 200 - 25 - 31.2 + 14.4, 1e-9);
+    EXPECT_NEAR(sued[0].y1, 72 + 26.4, 1e-9);
+}
+
+// No input the controls allow lets a row of a page run into the footer below the rule at 260.
+TEST(DruckDokument, NoRowRunsIntoTheFooter) {
+    for (const char* sprache : {"d", "e"}) {
+        Druckprogramm p(std::string("fuss_") + sprache, sprache);
+        Model& m = p.m();
+        // The longest data sheet: heated attic, back-ventilated roof, wrapped thermal bridges,
+        // every facade towards a heated zone.
+        m.Check_Dachgeschoss = 1;
+        m.nicht_hinterlueftet = 0;
+        m.aw_n = m.aw_s = m.aw_o = m.aw_w = 0;
+        for (float wb : {0.1f, 0.05f}) {
+            m.dU_WB = wb;
+            for (int16_t anlage = 1; anlage <= 9; ++anlage)
+                for (int16_t ueb = 1; ueb <= 2; ++ueb)
+                    for (int16_t tr = 1; tr <= 4; ++tr) {
+                        m.Anlage = anlage, m.Uebergabe = ueb, m.Energietraeger = tr;
+                        p.drucker.ausgaben.clear();
+                        nurHaken(p.dialog(), {1, 6});
+                        p.dialog()->Ausdrucken(0);
+                        for (const Art& a : p.drucker.ausgaben) {
+                            if (a.art != Art::Text || a.y1 >= 261) continue;
+                            EXPECT_LE(a.y1 + druckZeilenhoehe(a.font), 260.0)
+                                << sprache << " system " << anlage << "/" << ueb << "/" << tr << " page " << a.seite
+                                << ": " << a.text.toStdString();
+                        }
+                    }
+        }
+    }
+}
+
+// An electric heating system: the primary energy of carrier and auxiliary electricity merged,
+// only the two total columns, no vertical rules between the others and one legend row.
+TEST(DruckDokument, ElectricHeatingPrintsTheTotalsOnly) {
+    Druckprogramm p("strom", "d");
+    Model& m = p.m();
+    m.Anlage = 7;
+    m.Uebergabe = 1;
+    m.Energietraeger = 1;
+    p.app->Berechnen();
+    ASSERT_TRUE(Traeger_ist_Strom(m));
+    nurHaken(p.dialog(), {6});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const EnergieAnzeige a = Energie_Anzeige(m);
+    const auto faktor = textBei(f, 1, QStringLiteral("Primärenergiefaktor Strom:"));
+    ASSERT_EQ(faktor.size(), 1u);
+    EXPECT_EQ(faktor[0].x1, 25);
+    EXPECT_TRUE(textBei(f, 1, QString::fromStdString(a.anz_q_PE_Energietraeger) + " kWh/(m² a)").size() == 1);
+    EXPECT_TRUE(textBei(f, 1, QStringLiteral("Primärenergiebedarf Hilfsenergie (Strom):")).empty());
+    // January's row (y 143): numbers end at 114 and 174 only.
+    std::vector<double> enden;
+    for (const Art& t : f.aufSeite(1, Art::Text))
+        if (t.y1 == 143 && t.x1 > 60) enden.push_back(std::round(t.x2));
+    EXPECT_EQ(enden, (std::vector<double>{114, 174}));
+    const DruckEnergiezeile jan = druckHeizenergieMonat(m, 1);
+    EXPECT_EQ(textBei(f, 1, zahl(m, jan.endSumme, "0.0")).front().y1, 143);
+    int senkrecht = 0;
+    for (const Art& l : f.aufSeite(1, Art::Linie))
+        if (l.x1 == l.x2 && l.y1 == 130 && l.y2 == 207) ++senkrecht;
+    EXPECT_EQ(senkrecht, 5);
+    // No orange legend box of the auxiliary electricity.
+    EXPECT_FALSE(hatFlaeche(f, 1, 65, 245, 73, 251, qRgb(255, 128, 0)));
+    EXPECT_TRUE(hatFlaeche(f, 1, 65, 251, 73, 257, qRgb(255, 0, 0)));
+}
+
+namespace {
+bool hatLinie(const FakePrintDevice& d, int seite, double x1, double y1, double x2, double y2, QRgb farbe = qRgb(0, 0, 0)) {
+    for (const Art& a : d.aufSeite(seite, Art::Linie))
+        if (std::abs(a.x1 - x1) < 1e-3 && std::abs(a.y1 - y1) < 1e-3 && std::abs(a.x2 - x2) < 1e-3 &&
+            std::abs(a.y2 - y2) < 1e-3 && a.farbe == farbe)
+            return true;
+    return false;
+}
+}  // namespace
+
+// The plan sketch turns with the orientation and stays centred on the printable width.
+TEST(DruckDokument, OrientationSketch) {
+    Druckprogramm p("orient", "e");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {5});
+    m.orient = 0;
+    p.dialog()->Command1_Click();
+    // o = 0: an axis-parallel square around (115, 75), the ridge horizontal, the arrow's head
+    // 4.5 mm below the centre.
+    const double c = 100 + 15, r = 9 * std::cos(45 * 0.01745), h = 9 * std::sin(45 * 0.01745);
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c - r, 75 - h, c + r, 75 - h));
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c - 2 * r / 3, 75, c + 2 * r / 3, 75));
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c, 79.5, c, 70.5, qRgb(255, 0, 0)));
+    bool ost = false;
+    for (const Art& a : textBei(p.drucker, 1, QStringLiteral("E"))) ost = ost || (a.x1 == 85 + 6 && a.y1 == 73);
+    EXPECT_TRUE(ost);
+    const QStringList t = p.drucker.texte(1);
+    const int zeile = static_cast<int>(t.indexOf("Deviation from South direction:"));
+    ASSERT_GE(zeile, 0);
+    EXPECT_EQ(t.mid(zeile + 1, 4), (QStringList{"  ", "0", " ° ", " "}));  // no direction at 0
+
+    // o = 45 on a 190-mm printable area: the corners on the axes through the centre.
+    p.drucker.ausgaben.clear();
+    p.drucker.breite = 190;
+    m.orient = 45;
+    p.dialog()->Command1_Click();
+    const double c2 = 95 + 15;
+    EXPECT_TRUE(hatLinie(p.drucker, 1, c2 - 9 * std::cos(90 * 0.01745), 75 - 9 * std::sin(90 * 0.01745), c2 + 9, 75));
+    EXPECT_TRUE(p.drucker.texte(1).contains("to West"));
+    bool rahmen = false;
+    for (const Art& a : p.drucker.aufSeite(1, Art::Rahmen))
+        if (a.x1 == 95 - 30 && a.y1 == 65 && a.x2 == 95 + 30 && a.y2 == 85) rahmen = true;
+    EXPECT_TRUE(rahmen);
+}
+
+// The cooling page's charts: the overheating bars on the hours rule, the demand bars on the
+// printed demand table.
+TEST(DruckDokument, CoolingChartBars) {
+    Druckprogramm p("kuehl", "d");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {4});
+    p.dialog()->Command1_Click();
+    float maxU = 0, maxD = 0;
+    for (int mo = 1; mo <= 12; ++mo) {
+        maxU = std::max(maxU, sng(druckKuehlMonat(m, mo).ueberProTag));
+        maxD = std::max(maxD, sng(druckKuehlMonat(m, mo).bedarf));
+    }
+    ASSERT_GT(maxU, 0);  // the Trier year overheats in summer
+    const double su = druckStufeUeberwaermung(maxU), sd = druckStufeMonatsbilanz(maxD);
+    const DruckKuehlzeile aug = druckKuehlMonat(m, 8);
+    EXPECT_TRUE(hatFlaeche(p.drucker, 1, 36 + 8 * 7, 200, 42 + 8 * 7, 200 - (aug.ueberProTag / su) * 30 / 4, qRgb(255, 128, 0)));
+    EXPECT_TRUE(hatFlaeche(p.drucker, 1, 36 + 8 * 7, 155, 42 + 8 * 7, 155 - (aug.bedarf / sd) * 30 / 5, qRgb(0, 0, 255)));
+    // January has neither: no bar at its place.
+    for (const Art& a : p.drucker.aufSeite(1, Art::Flaeche)) EXPECT_FALSE(a.x1 == 36 && (a.y1 == 200 || a.y1 == 155));
+    // The tick labels of the hours chart end 1.5 mm left of the axis.
+    const auto top = textBei(p.drucker, 1, QString::fromStdString(druckSkalentext(4 * su)));
+    ASSERT_FALSE(top.empty());
+    EXPECT_NEAR(top[0].x2, 33.5, 1e-9);
+}
+
+// A PDF file that cannot be created is reported, and nothing claims success.
+TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
+    QtPrintDevice pdf;
+    Druckprogramm p("pdf_fehler", "e", &pdf);
+    const QString datei = QString::fromStdString(p.dir + "/fehlt/ausdruck.pdf");  // no such folder
+    p.dialogs.fileAnswers.push_back(datei);
+    pdf.setAusgabedatei(QString());
+    nurHaken(p.dialog(), {2});
+    p.dialog()->Command1_Click();
+    EXPECT_FALSE(QFile::exists(datei));
+    const auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.startsWith("The document could not be printed:")) << msgs[0].text.toStdString();
+    EXPECT_TRUE(msgs[0].text.contains(datei));
+    // The next run into a good file works.
+    const QString gut = QString::fromStdString(p.dir + "/ausdruck.pdf");
+    p.dialogs.fileAnswers.push_back(gut);
+    p.dialog()->Command1_Click();
+    EXPECT_TRUE(QFile::exists(gut));
+    EXPECT_EQ(p.dialogs.messages().size(), 1u);
+}
