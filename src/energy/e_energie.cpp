@@ -172,6 +172,9 @@ void E_Energie::bauen() {
     // carrier drawing fills with the window colour.
     tooltip = new ChartTooltip(app, this, 4635, true);
     tooltip->Label_Tooltip->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The monthly chart's box sets only its height when it opens; its width stays this one,
+    // which holds the whole width of the label.
+    placeTw(tooltip->Frame_ToolTip, 240, 6120, 4740, 1230);
     tooltip->verbinden(Monatsuebersicht, TipBild::EnergieMonat, [this] { return Picture2->point(0, 0); });
 
     // Component values for the report and the printout, never shown.

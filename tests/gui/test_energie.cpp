@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
+#include "results/tooltip.h"
 #include "shell/buttonbar.h"
 #include "shell/haupt.h"
 #include "testlauf.h"
@@ -395,6 +396,23 @@ TEST(Energie, ChangingAnInputRedrawsTheVisibleEnergyWindow) {
     EXPECT_NE(l.text("anz_q_HE_Energieträger"), label);
     EXPECT_NE(p->image(), vorher);
     EXPECT_EQ(l.text("anz_q_HE_Energieträger"), q(Energie_Anzeige(l.m()).anz_q_HE_Energietraeger));
+}
+
+TEST(Energie, TheChartTooltipBoxHoldsItsWholeLabel) {
+    Lauf l("en_tipbreite");
+    l.zeigen();
+    QFrame* box = l.w->tooltip->Frame_ToolTip;
+    // Designed 4740 x 1230 twips: 316 x 82 pixels, wider than the 4635-twip label inside.
+    EXPECT_EQ(box->size(), QSize(316, 82));
+    EXPECT_EQ(l.w->tooltip->Label_Tooltip->geometry().left(), 4);
+    EXPECT_EQ(l.w->tooltip->Label_Tooltip->width(), 309);
+    // A hit on January's end-energy bar sets the box's height (72) and keeps its width.
+    PictureBox* chart = l.bild("Monatsübersicht_Energieträger");
+    PictureBox* links = l.bild("Picture2");
+    ASSERT_EQ(chart->point(38, 93), kEndenergie);
+    l.w->tooltip->probe(chart, TipBild::EnergieMonat, 38, 93, [links] { return links->point(0, 0); });
+    EXPECT_EQ(box->size(), QSize(316, 72));
+    EXPECT_LE(l.w->tooltip->Label_Tooltip->geometry().right(), box->width());
 }
 
 TEST(Energie, EnglishCaptionsAndTexts) {
