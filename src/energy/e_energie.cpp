@@ -200,6 +200,7 @@ void E_Energie::bauen() {
     connect(liste, &Auswahlliste::Click, this, [this] { Frame_Auswahl_Click(); });
     Frame_Auswahl->hide();
     Frame_Auswahl->raise();
+    tooltip->Frame_ToolTip->raise();
 }
 
 Beschriftungen E_Energie::englisch(const Model&) {
@@ -263,7 +264,11 @@ void E_Energie::Command_Click(Auswahl a) {
     const QRect r = quelle->geometry();
     Frame_Auswahl->move(r.left() + Frame6->x(), r.top() + r.height() + Frame6->y() - 1);
     Frame_Auswahl->setVisible(Frame_Auswahl->isHidden());
-    if (!Frame_Auswahl->isHidden()) Frame_Auswahl->raise();
+    if (!Frame_Auswahl->isHidden()) {
+        // Above every frame, but below the chart's tooltip, which may be open just now.
+        Frame_Auswahl->raise();
+        tooltip->Frame_ToolTip->raise();
+    }
     AuswahlQuelle = a == System ? QStringLiteral("Label_System")
                                 : (a == Uebergabe ? u("Label_Übergabe") : u("Label_Energieträger"));
 }

@@ -415,6 +415,22 @@ TEST(Energie, TheChartTooltipBoxHoldsItsWholeLabel) {
     EXPECT_LE(l.w->tooltip->Label_Tooltip->geometry().right(), box->width());
 }
 
+TEST(Energie, AnOpenTooltipStaysAboveTheChoiceList) {
+    Lauf l("en_tipoben");
+    l.zeigen();
+    QFrame* box = l.w->tooltip->Frame_ToolTip;
+    box->move(30, 60);
+    box->show();
+    l.knopf(1);
+    ASSERT_TRUE(l.liste()->isVisible());
+    // A point that lies in the box and in the opened list belongs to the box.
+    const QPoint p(100, 100);
+    ASSERT_TRUE(l.liste()->geometry().contains(p));
+    QWidget* oben = l.w->childAt(p);
+    ASSERT_TRUE(oben);
+    EXPECT_TRUE(oben == box || box->isAncestorOf(oben)) << oben->objectName().toStdString();
+}
+
 TEST(Energie, EnglishCaptionsAndTexts) {
     Lauf l("en_englisch", "e");
     l.zeigen();
