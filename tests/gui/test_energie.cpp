@@ -454,6 +454,36 @@ TEST(Energie, EnglishCaptionsAndTexts) {
     EXPECT_EQ(l.text("Label27"), QStringLiteral("wood:"));
 }
 
+TEST(Energie, EveryEnglishCaptionOfTheWindow) {
+    Lauf l("en_englisch_alle", "e");
+    l.zeigen();
+    const char* const labels[][2] = {
+        {"Label1", "heating system"},
+        {"Label3", "heat transfer / system temperature"},
+        {"Label2", "source of energy"},
+        {"Label11", "heat energy demand:"},
+        {"Label30", "losses of distribution and storage:"},
+        {"Label16", "expense number of heat generation:"},
+        {"Label33", "auxiliary energy demand (electricity):"},
+        {"Label14", "primary energy demand (electricity):"},
+        {"Label34", "electricity"},
+        // Rewritten by every refresh with the carrier's English name.
+        {"Label8", "heating energy demand (fuel oil):"},
+        {"Label21", "primary energy demand (fuel oil):"},
+        {"Label27", "fuel oil:"},
+    };
+    for (const auto& z : labels) EXPECT_EQ(l.text(z[0]), QString::fromUtf8(z[1])) << z[0];
+    const char* const frames[][2] = {
+        {"Frame8", "primary energy factors"},
+        {"Frame1", "end energy demand"},
+        {"Monatsverbrauch", "monthly end and primary energy demand in kWh/(m² month)"},
+    };
+    for (const auto& z : frames) EXPECT_EQ(l.c<QGroupBox>(z[0])->title(), QString::fromUtf8(z[1])) << z[0];
+    // Units stay as they are in both languages.
+    for (const char* n : {"Label26", "Label32", "Label5", "Label4", "Label10", "Label6"})
+        EXPECT_EQ(l.text(n), QStringLiteral("kWh/(m² a)")) << n;
+}
+
 TEST(Energie, ScreenshotGerman) {
     Lauf l("en_foto");
     l.zeigen();
