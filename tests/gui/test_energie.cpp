@@ -413,6 +413,14 @@ TEST(Energie, TheChartTooltipBoxHoldsItsWholeLabel) {
     l.w->tooltip->probe(chart, TipBild::EnergieMonat, 38, 93, [links] { return links->point(0, 0); });
     EXPECT_EQ(box->size(), QSize(316, 72));
     EXPECT_LE(l.w->tooltip->Label_Tooltip->geometry().right(), box->width());
+    // The pointer rests: the box opens beside it.
+    const QPoint zeiger = chart->mapToGlobal(QPoint(38, 93));
+    l.w->tooltip->cursorPos = [zeiger] { return zeiger; };
+    l.w->tooltip->probe(chart, TipBild::EnergieMonat, 38, 93, [links] { return links->point(0, 0); });
+    l.w->tooltip->Timer_Tip_ein_Timer();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->width(), 316);
+    l.foto(l.w, QStringLiteral("e_energie_tooltip_d"));
 }
 
 TEST(Energie, AnOpenTooltipStaysAboveTheChoiceList) {
