@@ -598,3 +598,95 @@ TEST(Energiebilder, ZeroEndEnergyShrinksTheSymbols) {
     EXPECT_EQ(rechts.point(40, 26), kBlitz);
     EXPECT_EQ(rechts.point(0, 0), kWeiss);
 }
+
+// Coordinates are single-precision numbers that the pictures round to whole pixels, a half
+// going to the even neighbour.
+TEST(Energiebilder, HalfPixelsGoToTheEvenNeighbour) {
+    PictureBox links, rechts;
+    for (PictureBox* p : {&links, &rechts}) {
+        p->setBorder(PictureBox::Border::None);
+        p->resize(80, 50);
+        p->setBackColor(kWeiss);
+    }
+    Traegerbilder b;
+    // Oil tank at x = 25: the level reaches up to 44 - 0.38 x = 34.5, drawn from row 34.
+    b.links.symbol = Traegersymbol::Heizoel;
+    b.links.x = 25;
+    EnergietraegerZeichnen(links, rechts, b);
+    EXPECT_EQ(links.point(40, 34), kTankFuellung);
+    EXPECT_EQ(links.point(40, 33), kWeiss);
+    // Gas at x = 1 (s = 0.5): the base box spans 38.5 to 41.5, drawn from column 38 to 42.
+    b.links.symbol = Traegersymbol::Erdgas;
+    b.links.x = 1;
+    EnergietraegerZeichnen(links, rechts, b);
+    EXPECT_EQ(links.point(38, 47), kGas);
+    EXPECT_EQ(links.point(42, 47), kGas);
+    EXPECT_EQ(links.point(37, 47), kWeiss);
+    EXPECT_EQ(links.point(43, 47), kWeiss);
+    EXPECT_EQ(links.point(38, 49), kGas);  // the pixel at 40 - 3s = 38.5
+
+    // The chart: a bar of 1.5 on a step of 10 is 4.5 units high and ends at 90.5, in row 90.
+    Model m;
+    for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = "";
+    PictureBox chart;
+    chart.setBorder(PictureBox::Border::None);
+    chart.resize(330, 113);
+    chart.setBackColor(kWeiss);
+    Monatsenergie me;
+    me.E(1) = 1.5f;
+    me.P(1) = 2.5f;  // 7.5 units: ends at 87.5, in row 88
+    me.M = 2.5f;
+    me.S = 10;
+    MonatsuebersichtZeichnen(chart, me, m);
+    EXPECT_EQ(chart.point(38, 90), kEndenergie);
+    EXPECT_EQ(chart.point(38, 89), kWeiss);
+    EXPECT_EQ(chart.point(48, 88), kPrimaerenergie);
+    EXPECT_EQ(chart.point(48, 87), kWeiss);
+}
+
+TEST(Energiebilder, CentredTextsStartOnTheRoundedPixel) {
+    // A text centred on x starts at x - width / 2, taken in single precision and rounded to a
+    // whole pixel with a half going to the even neighbour.
+    auto start = [](double mitte, double breite) {
+        return static_cast<double>(std::nearbyint(static_cast<float>(mitte - breite / 2)));
+    };
+    const QString text = QStringLiteral("Jan.");
+    PictureBox chart;
+    chart.setBorder(PictureBox::Border::None);
+    chart.resize(330, 113);
+    chart.setBackColor(kWeiss);
+    Model m;
+    for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = text.toStdString();
+    MonatsuebersichtZeichnen(chart, Monatsenergie{}, m);
+    PictureBox vorlage;
+    vorlage.setBorder(PictureBox::Border::None);
+    vorlage.resize(330, 113);
+    vorlage.setBackColor(kWeiss);
+    vorlage.currentX = start(47, vorlage.textWidth(text));
+    vorlage.currentY = 98;
+    vorlage.print(text);
+    for (int y = 98; y < 113; ++y)
+        for (int x = 31; x < 59; ++x) ASSERT_EQ(chart.point(x, y), vorlage.point(x, y)) << x << "," << y;
+
+    // The name line of a carrier picture, centred on 40 with its top at y 10.
+    PictureBox links, rechts;
+    for (PictureBox* p : {&links, &rechts}) {
+        p->setBorder(PictureBox::Border::None);
+        p->resize(80, 50);
+    }
+    Traegerbilder b;
+    b.links.symbol = Traegersymbol::Fernwaerme;  // at x = 0 only a stub above (40, 28)
+    b.links.name = "Heizöl:";
+    EnergietraegerZeichnen(links, rechts, b);
+    PictureBox bildvorlage;
+    bildvorlage.setBorder(PictureBox::Border::None);
+    bildvorlage.resize(80, 50);
+    bildvorlage.setBackColor(kFensterHintergrund);
+    const QString name = QString::fromUtf8("Heizöl:");
+    bildvorlage.currentX = start(40, bildvorlage.textWidth(name));
+    bildvorlage.currentY = 10;
+    bildvorlage.foreColor = links.foreColor;
+    bildvorlage.print(name);
+    for (int y = 10; y < 22; ++y)
+        for (int x = 0; x < 80; ++x) ASSERT_EQ(links.point(x, y), bildvorlage.point(x, y)) << x << "," << y;
+}
