@@ -86,6 +86,13 @@ struct Lauf {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A borderless picture of w x h pixels on the given background, as the drawing routines get it.
+void leeresBild(PictureBox& p, int w, int h, uint32_t grund = kWeiss) {
+    p.setBorder(PictureBox::Border::None);
+    p.resize(w, h);
+    p.setBackColor(grund);
+}
+
 }  // namespace
 
 TEST(Energie, TheInputBarShowsTheWindowInItsPlace) {
@@ -508,9 +515,7 @@ TEST(Energiebilder, ChartBarsReachTheirHeightAndTheAxisLabelsFollowTheStep) {
     Model m;
     for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = "Jan.";
     PictureBox p;
-    p.setBorder(PictureBox::Border::None);
-    p.resize(330, 113);
-    p.setBackColor(kWeiss);
+    leeresBild(p, 330, 113);
     Monatsenergie me;
     me.E(1) = 20;
     me.H(1) = 10;  // together exactly three steps of 10
@@ -548,11 +553,7 @@ TEST(Energiebilder, ChartBarsReachTheirHeightAndTheAxisLabelsFollowTheStep) {
 
 TEST(Energiebilder, ZeroEndEnergyShrinksTheSymbols) {
     PictureBox links, rechts;
-    for (PictureBox* p : {&links, &rechts}) {
-        p->setBorder(PictureBox::Border::None);
-        p->resize(80, 50);
-        p->setBackColor(kWeiss);
-    }
+    for (PictureBox* p : {&links, &rechts}) leeresBild(*p, 80, 50);
     // Pixels of the left picture for a symbol of size x.
     struct Probe {
         Traegersymbol symbol;
@@ -603,11 +604,7 @@ TEST(Energiebilder, ZeroEndEnergyShrinksTheSymbols) {
 // going to the even neighbour.
 TEST(Energiebilder, HalfPixelsGoToTheEvenNeighbour) {
     PictureBox links, rechts;
-    for (PictureBox* p : {&links, &rechts}) {
-        p->setBorder(PictureBox::Border::None);
-        p->resize(80, 50);
-        p->setBackColor(kWeiss);
-    }
+    for (PictureBox* p : {&links, &rechts}) leeresBild(*p, 80, 50);
     Traegerbilder b;
     // Oil tank at x = 25: the level reaches up to 44 - 0.38 x = 34.5, drawn from row 34.
     b.links.symbol = Traegersymbol::Heizoel;
@@ -629,9 +626,7 @@ TEST(Energiebilder, HalfPixelsGoToTheEvenNeighbour) {
     Model m;
     for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = "";
     PictureBox chart;
-    chart.setBorder(PictureBox::Border::None);
-    chart.resize(330, 113);
-    chart.setBackColor(kWeiss);
+    leeresBild(chart, 330, 113);
     Monatsenergie me;
     me.E(1) = 1.5f;
     me.P(1) = 2.5f;  // 7.5 units: ends at 87.5, in row 88
@@ -652,16 +647,12 @@ TEST(Energiebilder, CentredTextsStartOnTheRoundedPixel) {
     };
     const QString text = QStringLiteral("Jan.");
     PictureBox chart;
-    chart.setBorder(PictureBox::Border::None);
-    chart.resize(330, 113);
-    chart.setBackColor(kWeiss);
+    leeresBild(chart, 330, 113);
     Model m;
     for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = text.toStdString();
     MonatsuebersichtZeichnen(chart, Monatsenergie{}, m);
     PictureBox vorlage;
-    vorlage.setBorder(PictureBox::Border::None);
-    vorlage.resize(330, 113);
-    vorlage.setBackColor(kWeiss);
+    leeresBild(vorlage, 330, 113);
     vorlage.currentX = start(47, vorlage.textWidth(text));
     vorlage.currentY = 98;
     vorlage.print(text);
@@ -670,18 +661,13 @@ TEST(Energiebilder, CentredTextsStartOnTheRoundedPixel) {
 
     // The name line of a carrier picture, centred on 40 with its top at y 10.
     PictureBox links, rechts;
-    for (PictureBox* p : {&links, &rechts}) {
-        p->setBorder(PictureBox::Border::None);
-        p->resize(80, 50);
-    }
+    for (PictureBox* p : {&links, &rechts}) leeresBild(*p, 80, 50);
     Traegerbilder b;
     b.links.symbol = Traegersymbol::Fernwaerme;  // at x = 0 only a stub above (40, 28)
     b.links.name = "Heizöl:";
     EnergietraegerZeichnen(links, rechts, b);
     PictureBox bildvorlage;
-    bildvorlage.setBorder(PictureBox::Border::None);
-    bildvorlage.resize(80, 50);
-    bildvorlage.setBackColor(kFensterHintergrund);
+    leeresBild(bildvorlage, 80, 50, kFensterHintergrund);
     const QString name = QString::fromUtf8("Heizöl:");
     bildvorlage.currentX = start(40, bildvorlage.textWidth(name));
     bildvorlage.currentY = 10;
