@@ -172,6 +172,9 @@ void E_Energie::bauen() {
     // carrier drawing fills with the window colour.
     tooltip = new ChartTooltip(app, this, 4635, true);
     tooltip->Label_Tooltip->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+    // The monthly chart's box sets only its height when it opens; its width stays this one,
+    // which holds the whole width of the label.
+    placeTw(tooltip->Frame_ToolTip, 240, 6120, 4740, 1230);
     tooltip->verbinden(Monatsuebersicht, TipBild::EnergieMonat, [this] { return Picture2->point(0, 0); });
 
     // Component values for the report and the printout, never shown.
@@ -197,6 +200,7 @@ void E_Energie::bauen() {
     connect(liste, &Auswahlliste::Click, this, [this] { Frame_Auswahl_Click(); });
     Frame_Auswahl->hide();
     Frame_Auswahl->raise();
+    tooltip->Frame_ToolTip->raise();
 }
 
 Beschriftungen E_Energie::englisch(const Model&) {
@@ -260,7 +264,11 @@ void E_Energie::Command_Click(Auswahl a) {
     const QRect r = quelle->geometry();
     Frame_Auswahl->move(r.left() + Frame6->x(), r.top() + r.height() + Frame6->y() - 1);
     Frame_Auswahl->setVisible(Frame_Auswahl->isHidden());
-    if (!Frame_Auswahl->isHidden()) Frame_Auswahl->raise();
+    if (!Frame_Auswahl->isHidden()) {
+        // Above every frame, but below the chart's tooltip, which may be open just now.
+        Frame_Auswahl->raise();
+        tooltip->Frame_ToolTip->raise();
+    }
     AuswahlQuelle = a == System ? QStringLiteral("Label_System")
                                 : (a == Uebergabe ? u("Label_Übergabe") : u("Label_Energieträger"));
 }

@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
+#include "results/tooltip.h"
 #include "shell/buttonbar.h"
 #include "shell/haupt.h"
 #include "testlauf.h"
@@ -84,6 +85,13 @@ struct Lauf {
 };
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A borderless picture of w x h pixels on the given background, as the drawing routines get it.
+void leeresBild(PictureBox& p, int w, int h, uint32_t grund = kWeiss) {
+    p.setBorder(PictureBox::Border::None);
+    p.resize(w, h);
+    p.setBackColor(grund);
+}
 
 }  // namespace
 
@@ -397,6 +405,47 @@ TEST(Energie, ChangingAnInputRedrawsTheVisibleEnergyWindow) {
     EXPECT_EQ(l.text("anz_q_HE_Energieträger"), q(Energie_Anzeige(l.m()).anz_q_HE_Energietraeger));
 }
 
+TEST(Energie, TheChartTooltipBoxHoldsItsWholeLabel) {
+    Lauf l("en_tipbreite");
+    l.zeigen();
+    QFrame* box = l.w->tooltip->Frame_ToolTip;
+    // Designed 4740 x 1230 twips: 316 x 82 pixels, wider than the 4635-twip label inside.
+    EXPECT_EQ(box->size(), QSize(316, 82));
+    EXPECT_EQ(l.w->tooltip->Label_Tooltip->geometry().left(), 4);
+    EXPECT_EQ(l.w->tooltip->Label_Tooltip->width(), 309);
+    // A hit on January's end-energy bar sets the box's height (72) and keeps its width.
+    PictureBox* chart = l.bild("Monatsübersicht_Energieträger");
+    PictureBox* links = l.bild("Picture2");
+    ASSERT_EQ(chart->point(38, 93), kEndenergie);
+    l.w->tooltip->probe(chart, TipBild::EnergieMonat, 38, 93, [links] { return links->point(0, 0); });
+    EXPECT_EQ(box->size(), QSize(316, 72));
+    EXPECT_LE(l.w->tooltip->Label_Tooltip->geometry().right(), box->width());
+    // The pointer rests: the box opens beside it.
+    const QPoint zeiger = chart->mapToGlobal(QPoint(38, 93));
+    l.w->tooltip->cursorPos = [zeiger] { return zeiger; };
+    l.w->tooltip->probe(chart, TipBild::EnergieMonat, 38, 93, [links] { return links->point(0, 0); });
+    l.w->tooltip->Timer_Tip_ein_Timer();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->width(), 316);
+    l.foto(l.w, QStringLiteral("e_energie_tooltip_d"));
+}
+
+TEST(Energie, AnOpenTooltipStaysAboveTheChoiceList) {
+    Lauf l("en_tipoben");
+    l.zeigen();
+    QFrame* box = l.w->tooltip->Frame_ToolTip;
+    box->move(30, 60);
+    box->show();
+    l.knopf(1);
+    ASSERT_TRUE(l.liste()->isVisible());
+    // A point that lies in the box and in the opened list belongs to the box.
+    const QPoint p(100, 100);
+    ASSERT_TRUE(l.liste()->geometry().contains(p));
+    QWidget* oben = l.w->childAt(p);
+    ASSERT_TRUE(oben);
+    EXPECT_TRUE(oben == box || box->isAncestorOf(oben)) << oben->objectName().toStdString();
+}
+
 TEST(Energie, EnglishCaptionsAndTexts) {
     Lauf l("en_englisch", "e");
     l.zeigen();
@@ -420,6 +469,36 @@ TEST(Energie, EnglishCaptionsAndTexts) {
     EXPECT_EQ(l.text("Label27"), QStringLiteral("wood:"));
 }
 
+TEST(Energie, EveryEnglishCaptionOfTheWindow) {
+    Lauf l("en_englisch_alle", "e");
+    l.zeigen();
+    const char* const labels[][2] = {
+        {"Label1", "heating system"},
+        {"Label3", "heat transfer / system temperature"},
+        {"Label2", "source of energy"},
+        {"Label11", "heat energy demand:"},
+        {"Label30", "losses of distribution and storage:"},
+        {"Label16", "expense number of heat generation:"},
+        {"Label33", "auxiliary energy demand (electricity):"},
+        {"Label14", "primary energy demand (electricity):"},
+        {"Label34", "electricity"},
+        // Rewritten by every refresh with the carrier's English name.
+        {"Label8", "heating energy demand (fuel oil):"},
+        {"Label21", "primary energy demand (fuel oil):"},
+        {"Label27", "fuel oil:"},
+    };
+    for (const auto& z : labels) EXPECT_EQ(l.text(z[0]), QString::fromUtf8(z[1])) << z[0];
+    const char* const frames[][2] = {
+        {"Frame8", "primary energy factors"},
+        {"Frame1", "end energy demand"},
+        {"Monatsverbrauch", "monthly end and primary energy demand in kWh/(m² month)"},
+    };
+    for (const auto& z : frames) EXPECT_EQ(l.c<QGroupBox>(z[0])->title(), QString::fromUtf8(z[1])) << z[0];
+    // Units stay as they are in both languages.
+    for (const char* n : {"Label26", "Label32", "Label5", "Label4", "Label10", "Label6"})
+        EXPECT_EQ(l.text(n), QStringLiteral("kWh/(m² a)")) << n;
+}
+
 TEST(Energie, ScreenshotGerman) {
     Lauf l("en_foto");
     l.zeigen();
@@ -436,9 +515,7 @@ TEST(Energiebilder, ChartBarsReachTheirHeightAndTheAxisLabelsFollowTheStep) {
     Model m;
     for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = "Jan.";
     PictureBox p;
-    p.setBorder(PictureBox::Border::None);
-    p.resize(330, 113);
-    p.setBackColor(kWeiss);
+    leeresBild(p, 330, 113);
     Monatsenergie me;
     me.E(1) = 20;
     me.H(1) = 10;  // together exactly three steps of 10
@@ -476,11 +553,7 @@ TEST(Energiebilder, ChartBarsReachTheirHeightAndTheAxisLabelsFollowTheStep) {
 
 TEST(Energiebilder, ZeroEndEnergyShrinksTheSymbols) {
     PictureBox links, rechts;
-    for (PictureBox* p : {&links, &rechts}) {
-        p->setBorder(PictureBox::Border::None);
-        p->resize(80, 50);
-        p->setBackColor(kWeiss);
-    }
+    for (PictureBox* p : {&links, &rechts}) leeresBild(*p, 80, 50);
     // Pixels of the left picture for a symbol of size x.
     struct Probe {
         Traegersymbol symbol;
@@ -525,4 +598,81 @@ TEST(Energiebilder, ZeroEndEnergyShrinksTheSymbols) {
     EXPECT_EQ(rechts.point(40, 25), kBlitz);
     EXPECT_EQ(rechts.point(40, 26), kBlitz);
     EXPECT_EQ(rechts.point(0, 0), kWeiss);
+}
+
+// Coordinates are single-precision numbers that the pictures round to whole pixels, a half
+// going to the even neighbour.
+TEST(Energiebilder, HalfPixelsGoToTheEvenNeighbour) {
+    PictureBox links, rechts;
+    for (PictureBox* p : {&links, &rechts}) leeresBild(*p, 80, 50);
+    Traegerbilder b;
+    // Oil tank at x = 25: the level reaches up to 44 - 0.38 x = 34.5, drawn from row 34.
+    b.links.symbol = Traegersymbol::Heizoel;
+    b.links.x = 25;
+    EnergietraegerZeichnen(links, rechts, b);
+    EXPECT_EQ(links.point(40, 34), kTankFuellung);
+    EXPECT_EQ(links.point(40, 33), kWeiss);
+    // Gas at x = 1 (s = 0.5): the base box spans 38.5 to 41.5, drawn from column 38 to 42.
+    b.links.symbol = Traegersymbol::Erdgas;
+    b.links.x = 1;
+    EnergietraegerZeichnen(links, rechts, b);
+    EXPECT_EQ(links.point(38, 47), kGas);
+    EXPECT_EQ(links.point(42, 47), kGas);
+    EXPECT_EQ(links.point(37, 47), kWeiss);
+    EXPECT_EQ(links.point(43, 47), kWeiss);
+    EXPECT_EQ(links.point(38, 49), kGas);  // the pixel at 40 - 3s = 38.5
+
+    // The chart: a bar of 1.5 on a step of 10 is 4.5 units high and ends at 90.5, in row 90.
+    Model m;
+    for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = "";
+    PictureBox chart;
+    leeresBild(chart, 330, 113);
+    Monatsenergie me;
+    me.E(1) = 1.5f;
+    me.P(1) = 2.5f;  // 7.5 units: ends at 87.5, in row 88
+    me.M = 2.5f;
+    me.S = 10;
+    MonatsuebersichtZeichnen(chart, me, m);
+    EXPECT_EQ(chart.point(38, 90), kEndenergie);
+    EXPECT_EQ(chart.point(38, 89), kWeiss);
+    EXPECT_EQ(chart.point(48, 88), kPrimaerenergie);
+    EXPECT_EQ(chart.point(48, 87), kWeiss);
+}
+
+TEST(Energiebilder, CentredTextsStartOnTheRoundedPixel) {
+    // A text centred on x starts at x - width / 2, taken in single precision and rounded to a
+    // whole pixel with a half going to the even neighbour.
+    auto start = [](double mitte, double breite) {
+        return static_cast<double>(std::nearbyint(static_cast<float>(mitte - breite / 2)));
+    };
+    const QString text = QStringLiteral("Jan.");
+    PictureBox chart;
+    leeresBild(chart, 330, 113);
+    Model m;
+    for (int mon = 1; mon <= 12; ++mon) m.Monate(mon).Kurzname = text.toStdString();
+    MonatsuebersichtZeichnen(chart, Monatsenergie{}, m);
+    PictureBox vorlage;
+    leeresBild(vorlage, 330, 113);
+    vorlage.currentX = start(47, vorlage.textWidth(text));
+    vorlage.currentY = 98;
+    vorlage.print(text);
+    for (int y = 98; y < 113; ++y)
+        for (int x = 31; x < 59; ++x) ASSERT_EQ(chart.point(x, y), vorlage.point(x, y)) << x << "," << y;
+
+    // The name line of a carrier picture, centred on 40 with its top at y 10.
+    PictureBox links, rechts;
+    for (PictureBox* p : {&links, &rechts}) leeresBild(*p, 80, 50);
+    Traegerbilder b;
+    b.links.symbol = Traegersymbol::Fernwaerme;  // at x = 0 only a stub above (40, 28)
+    b.links.name = "Heizöl:";
+    EnergietraegerZeichnen(links, rechts, b);
+    PictureBox bildvorlage;
+    leeresBild(bildvorlage, 80, 50, kFensterHintergrund);
+    const QString name = QString::fromUtf8("Heizöl:");
+    bildvorlage.currentX = start(40, bildvorlage.textWidth(name));
+    bildvorlage.currentY = 10;
+    bildvorlage.foreColor = links.foreColor;
+    bildvorlage.print(name);
+    for (int y = 10; y < 22; ++y)
+        for (int x = 0; x < 80; ++x) ASSERT_EQ(links.point(x, y), bildvorlage.point(x, y)) << x << "," << y;
 }
