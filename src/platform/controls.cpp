@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include "platform/units.h"
@@ -162,6 +163,17 @@ void Label::setForeColor(uint32_t c) {
 void Label::setBorder(bool on) {
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    // A single border is a black line whatever the colour of the caption: white text on a
+    // coloured label keeps its frame.
+    if (frameShape() == QFrame::Box) {
+        QPainter p(this);
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
