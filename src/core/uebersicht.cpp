@@ -116,8 +116,9 @@ Temperaturachse temperaturachse(double tmax, double tmin) {
     Temperaturachse a;
     a.tmax = tmax;
     a.tmin = tmin;
-    // Both extremes are single-precision values, and so is their difference.
-    a.s = temperaturSchritt(sng(tmax - tmin));
+    // The extremes are single-precision values; their difference is not stored and so keeps
+    // double precision (a range just below ten steps must not round up onto the bound).
+    a.s = temperaturSchritt(tmax - tmin);
     a.yMax = a.s * roundHalfEven32(tmax / a.s + 1);
     a.yMin = tmin == 0 ? 0 : a.s * roundHalfEven32(tmin / a.s - 1);
     return a;

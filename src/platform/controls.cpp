@@ -212,6 +212,17 @@ void Label::setBorder(bool on) {
     setLineWidth(1);
 }
 
+void Label::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    // A single border is a black line whatever the colour of the caption: white text on a
+    // coloured label keeps its frame.
+    if (frameShape() == QFrame::Box) {
+        QPainter p(this);
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();

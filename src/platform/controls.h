@@ -116,6 +116,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // The two display styles of the input windows: a light grey box with a border for a shown

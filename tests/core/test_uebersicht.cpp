@@ -113,6 +113,18 @@ TEST(Uebersicht, TemperatureAxisExamples) {
     EXPECT_EQ(a.yMin, -3);
 }
 
+TEST(Uebersicht, TemperatureRangeIsTakenInDoublePrecision) {
+    // Tmax the largest single below 10, Tmin = -3 x 2^-22: the range 10 - 2^-22 is below 10
+    // and keeps s = 1, although in single precision it would round to 10 (s = 2).
+    const float tmax = 10.0f - 1.0f / (1 << 20);
+    const float tmin = -3.0f / (1 << 22);
+    ASSERT_EQ(static_cast<float>(static_cast<double>(tmax) - tmin), 10.0f);
+    const Temperaturachse a = temperaturachse(tmax, tmin);
+    EXPECT_EQ(a.s, 1);
+    EXPECT_EQ(a.yMax, 11);  // nint(10.999999)
+    EXPECT_EQ(a.yMin, -1);  // nint(-1.0000007)
+}
+
 TEST(Uebersicht, ExtremesIncludeOneAndZeroAndOnlyTheDaysOfTheMonth) {
     Model m = leer();
     m.Wetter(2, 28, 24).Ta = -4;

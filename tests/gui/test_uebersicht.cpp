@@ -133,6 +133,38 @@ TEST(AUebersicht, StartsAsTheFirstOutputWindowOnJuly) {
     EXPECT_TRUE(hatFarbe(u->UeberGrafik, kRot) || hatFarbe(u->UeberGrafik, kGelb));
 }
 
+TEST(AUebersicht, LegendLabelsShowTheirCaptionColourInsideASingleBorder) {
+    Lauf l("legende");
+    A_Uebersicht* u = l.u();
+    const QRgb schwarz = qRgb(0, 0, 0);
+    struct {
+        Label* label;
+        QRgb text, grund;
+    } faelle[] = {{u->Label9, qRgb(255, 255, 255), qRgb(255, 0, 0)},
+                  {u->Label1, qRgb(255, 255, 255), qRgb(0, 0, 255)},
+                  {u->Label32, qRgb(255, 255, 255), qRgb(255, 0, 0)},
+                  {u->Label01, schwarz, qRgb(255, 255, 0)},
+                  {u->Label02, qRgb(255, 255, 255), qRgb(0, 0, 255)}};
+    for (const auto& f : faelle) {
+        const QImage bild = f.label->grab().toImage();
+        const int w = bild.width(), h = bild.height();
+        ASSERT_EQ(h, 17) << f.label->objectName().toStdString();
+        // The border is one line on all four sides, in black whatever the caption's colour.
+        for (QPoint p : {QPoint(0, 0), QPoint(w / 2, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1), QPoint(0, h / 2)})
+            EXPECT_EQ(bild.pixel(p) & 0xFFFFFF, schwarz & 0xFFFFFF) << f.label->objectName().toStdString();
+        EXPECT_EQ(bild.pixel(1, 1) & 0xFFFFFF, f.grund & 0xFFFFFF) << f.label->objectName().toStdString();
+        // The caption inside, in its own colour (smoothed edges lie between both colours).
+        auto abstand = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        };
+        bool textGesehen = false;
+        for (int y = 1; y < h - 1 && !textGesehen; ++y)
+            for (int x = 1; x < w - 1; ++x)
+                if (abstand(bild.pixel(x, y), f.text) < abstand(bild.pixel(x, y), f.grund)) textGesehen = true;
+        EXPECT_TRUE(textGesehen) << f.label->objectName().toStdString();
+    }
+}
+
 TEST(AUebersicht, BalanceBarsStandOnTheirPixels) {
     Lauf l("bilanz");
     bekannteErgebnisse(l.m());
