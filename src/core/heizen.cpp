@@ -50,7 +50,7 @@ struct Monatspaar {
     Summen links, rechts;
 };
 template <typename Monat>
-Balkenbild monatsdiagramm(float maximum, Monat monat) {
+Balkenbild monatsdiagramm(double maximum, Monat monat) {
     Balkenbild b;
     b.maximum = maximum;
     b.schritt = schrittHeizbilanzMonat(maximum);
@@ -142,11 +142,13 @@ Balkenbild jahrBilanzDiagramm(const Model& m) {
 }
 
 Balkenbild nutzungsgradMonatDiagramm(const Model& m) {
-    float maximum = 1;
+    // Unlike the losses of the balance chart, the gains are compared as computed, not as
+    // Singles: a quotient just below a bound keeps the finer step.
+    double maximum = 1;
     for (int k = 1; k <= 12; ++k) {
         const Nutzungswerte v = nutzungMonat(m, k);
-        if (v.Qi_ges > maximum) maximum = sng(v.Qi_ges);
-        if (v.Qsol_ges > maximum) maximum = sng(v.Qsol_ges);
+        if (v.Qi_ges > maximum) maximum = v.Qi_ges;
+        if (v.Qsol_ges > maximum) maximum = v.Qsol_ges;
     }
     return monatsdiagramm(maximum, [&](int k) {
         const Nutzungswerte v = nutzungMonat(m, k);

@@ -1,6 +1,5 @@
 #include "core/kuehlen.h"
 
-#include "core/numbers.h"
 #include "core/uebersicht.h"
 
 namespace kelo {
@@ -83,9 +82,11 @@ Kuehldiagramme kuehlDiagramme(const Model& m, Kuehlpaar p) {
     const int n = kuehlIntervalle(p);
     const uint32_t farbe = kuehlFarbe(p);
 
-    float maximum = p == Kuehlpaar::StundenProTag ? 1.0f : 0.0f;
+    // The monthly values are compared as computed, not as Singles: a quotient just below a
+    // bound keeps the finer step.
+    double maximum = p == Kuehlpaar::StundenProTag ? 1.0 : 0.0;
     for (int k = 1; k <= 12; ++k)
-        if (d.werte.monat[k] > maximum) maximum = sng(d.werte.monat[k]);
+        if (d.werte.monat[k] > maximum) maximum = d.werte.monat[k];
     d.monat.maximum = maximum;
     d.monat.schritt = kuehlSchritt(p, false, maximum);
     const BalkenRahmen rm = rahmenKuehlenMonat(n);

@@ -217,3 +217,25 @@ TEST(Heizen, SpecificValuesForTooltipsAndReport) {
     EXPECT_DOUBLE_EQ(j.Qi_ges, 3);
     EXPECT_DOUBLE_EQ(j.Qi, 1.5);
 }
+
+TEST(Heizen, OnlyTheMonthlyLossesAreComparedAsSingles) {
+    // 6023.5 kWh over 240.94 m² are 24.99999975 kWh/m², which a Single holds as 25.
+    for (bool solar : {true, false}) {
+        Model m = leer(240.94f);
+        (solar ? m.Monate(7).Qsol_ges : m.Monate(7).Qi_ges) = 6023.5f;
+        const Balkenbild b = nutzungsgradMonatDiagramm(m);
+        // The gains are compared as they are: below 25 the step is 5, and the bar ends
+        // at 116 - 4.99999995 x 19.8 = 17.000001, one pixel above the top tick.
+        EXPECT_LT(b.maximum, 25) << solar;
+        EXPECT_EQ(b.schritt, 5) << solar;
+        EXPECT_EQ(pixel(b.kaesten[solar ? 25 : 27].y2), 17) << solar;
+    }
+    // The losses of the balance chart are rounded to a Single before the comparison: 25,
+    // step 10, and the bar ends at 116 - 2.5 x 19.8 = 66.5, the even row 66.
+    Model m = leer(240.94f);
+    m.Monate(1).Qtr = 6023.5f;
+    const Balkenbild b = heizbilanzDiagramm(m);
+    EXPECT_EQ(b.maximum, 25);
+    EXPECT_EQ(b.schritt, 10);
+    EXPECT_EQ(pixel(b.kaesten[0].y2), 66);
+}

@@ -250,3 +250,18 @@ TEST(Kuehlen, TheHottestAndColdestBuildingsTheInputsAllowStayInsideTheirPictures
     EXPECT_GT(k.qtrs + k.qinfs, 5000);
     alleImBild(k);
 }
+
+TEST(Kuehlen, MonthlyValuesAreComparedAsComputed) {
+    // 6023.5 kWh over 240.94 m² are 24.99999975 kWh/m², which a Single would hold as 25:
+    // the monthly maximum stays below 25 and takes step 5, and the bar ends at
+    // 109 - 4.99999995 x 17.8 = 20.000001, one pixel above the top tick (a maximum of 25
+    // would take step 10 and end the bar at 64.5).
+    Model m = leer(240.94f);
+    m.Monate(8).Qk = 6023.5f;
+    const Kuehldiagramme d = kuehlDiagramme(m, Kuehlpaar::Kuehlbedarf);
+    EXPECT_LT(d.monat.maximum, 25);
+    EXPECT_EQ(d.monat.schritt, 5);
+    ASSERT_EQ(d.monat.kaesten.size(), 1u);
+    EXPECT_EQ(pixel(d.monat.kaesten[0].y2), 20);
+    EXPECT_EQ(d.jahr.schritt, 5);
+}

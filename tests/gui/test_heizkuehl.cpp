@@ -15,6 +15,7 @@
 #include "core/kuehlen.h"
 #include "platform/controls.h"
 #include "platform/picturebox.h"
+#include "platform/units.h"
 #include "results/a_heizen.h"
 #include "results/a_kuehlen.h"
 #include "shell/buttonbar.h"
@@ -379,4 +380,118 @@ TEST(HeizenKuehlen, Screenshots) {
         EXPECT_TRUE(l.kuehlen()->grab().save(fotoOrdner() + QStringLiteral("a_kuehlen_%1.png").arg(s)));
         EXPECT_TRUE(l.app->haupt()->grab().save(fotoOrdner() + QStringLiteral("haupt_kuehlen_%1.png").arg(s)));
     }
+}
+
+namespace {
+
+// One control of a window design: its rectangle in twips, its ground (kDurchsichtig for none),
+// the colour of its text and its font.
+constexpr int64_t kDurchsichtig = -1;
+struct Entwurf {
+    const char* name;
+    int links, oben, breite, hoehe;
+    int64_t grund, schrift;
+    const char* familie;
+    double punkte;
+    bool fett;
+};
+
+::testing::AssertionResult wieEntworfen(QWidget* fenster, const Entwurf& e) {
+    auto* w = fenster->findChild<QWidget*>(QString::fromLatin1(e.name));
+    if (!w) return ::testing::AssertionFailure() << e.name << " is missing";
+    const QRect soll(tw(e.links), tw(e.oben), tw(e.links + e.breite) - tw(e.links), tw(e.oben + e.hoehe) - tw(e.oben));
+    if (w->geometry() != soll)
+        return ::testing::AssertionFailure() << e.name << " lies at " << w->geometry().x() << "," << w->geometry().y()
+                                             << " " << w->width() << "x" << w->height();
+    if (auto* p = qobject_cast<PictureBox*>(w)) {
+        if (p->backColor() != e.grund) return ::testing::AssertionFailure() << e.name << " has another ground";
+        if (p->foreColor != e.schrift) return ::testing::AssertionFailure() << e.name << " draws in another colour";
+        return ::testing::AssertionSuccess();
+    }
+    const QFont f = w->font(), soll_f = vbFont(QString::fromLatin1(e.familie), e.punkte, e.fett);
+    if (f.family() != soll_f.family() || f.pixelSize() != soll_f.pixelSize() || f.bold() != e.fett)
+        return ::testing::AssertionFailure() << e.name << " is set in " << f.family().toStdString() << " "
+                                             << f.pixelSize() << " px" << (f.bold() ? " bold" : "");
+    const bool gefuellt = w->autoFillBackground();
+    if (gefuellt != (e.grund != kDurchsichtig) ||
+        (gefuellt && w->palette().color(QPalette::Window) != vbColor(static_cast<uint32_t>(e.grund))))
+        return ::testing::AssertionFailure() << e.name << " has another ground";
+    if (w->palette().color(QPalette::WindowText) != vbColor(static_cast<uint32_t>(e.schrift)))
+        return ::testing::AssertionFailure() << e.name << " writes in another colour";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(HeizenKuehlen, ControlsWhereTheDesignsPutThem) {
+    Lauf l("heizkuehl_entwurf");
+    constexpr int64_t hg = 0x80000005, tx = 0x80000008, weiss = 0xFFFFFF, gelb = 0x80FFFF;
+    const char *ms = "MS Sans Serif", *ar = "Arial";
+    const Entwurf heizen[] = {
+        {"Label1", 120, 120, 1500, 255, kDurchsichtig, 0, ms, 8.25, true},
+        {"Label26", 2460, 120, 735, 405, kDurchsichtig, tx, ms, 8.25, false},
+        {"Label15", 3240, 120, 975, 405, kDurchsichtig, tx, ms, 8.25, false},
+        {"Label6", 180, 600, 2175, 255, 0x880000, weiss, ms, 8.25, false},
+        {"Label5", 180, 840, 2175, 255, 0xFF6666, tx, ms, 8.25, false},
+        {"Label3", 180, 1080, 2175, 255, 0xFFFF, 0, ms, 8.25, false},
+        {"Label4", 180, 1320, 2175, 255, 0x80FF, 0, ms, 8.25, false},
+        {"Label2", 180, 1560, 2175, 255, 0xFF, weiss, ms, 8.25, false},
+        {"qtr_anz", 2460, 600, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qinf_anz", 2460, 840, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qsol_anz", 2460, 1080, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qi_anz", 2460, 1320, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qh_anz", 2460, 1560, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qtrs_anz", 3360, 600, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qinfs_anz", 3360, 840, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qsols_anz", 3360, 1080, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qis_anz", 3360, 1320, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qh_s_anz", 3360, 1560, 735, 255, gelb, tx, ms, 8.25, true},
+        {"Label40", 4680, 30, 1815, 420, 0xFFFF, tx, ms, 8.25, false},
+        {"Label41", 4680, 435, 1815, 420, 0x880000, weiss, ms, 8.25, false},
+        {"Gewinne_N", 4905, 870, 135, 750, hg, tx},
+        {"Verluste_N", 5040, 870, 135, 750, hg, tx},
+        {"Gewinne_S", 5265, 870, 135, 750, hg, tx},
+        {"Verluste_S", 5400, 870, 135, 750, hg, tx},
+        {"Gewinne_O", 5625, 870, 135, 750, hg, tx},
+        {"Verluste_O", 5760, 870, 135, 750, hg, tx},
+        {"Gewinne_W", 5985, 870, 135, 750, hg, tx},
+        {"Verluste_W", 6120, 870, 135, 750, hg, tx},
+        {"Label8", 120, 2040, 1290, 255, 0x880000, weiss, ar, 7.5, false},
+        {"Label7", 1395, 2040, 1290, 255, 0xFF6666, tx, ar, 7.5, false},
+        {"Label21", 2670, 2040, 1290, 255, 0xFFFF, tx, ar, 7.5, false},
+        {"Label25", 3945, 2040, 1290, 255, 0x80FF, 0, ar, 7.5, false},
+        {"Label9", 5220, 2040, 1290, 255, 0xFF, weiss, ar, 7.5, false},
+        {"Heizbilanz", 120, 2310, 4980, 2130, hg, tx},
+        {"JahrBilanz", 5160, 2310, 1350, 2130, weiss, tx},
+        {"Label13", 120, 4680, 3210, 255, 0xFFFF, tx, ar, 7.5, false},
+        {"Label12", 3315, 4680, 3195, 255, 0x80FF, 0, ar, 7.5, false},
+        {"Label11", 120, 4920, 3210, 255, 0xC0C0, tx, ar, 7.5, false},
+        {"Label10", 3315, 4920, 3195, 255, 0x63C8, 0, ar, 7.5, false},
+        {"NutzungsgradMonat", 120, 5190, 4980, 2130, hg, tx},
+        {"NutzungsgradJahr", 5160, 5190, 1350, 2130, weiss, tx},
+    };
+    A_Heizen* h = l.heizen();
+    EXPECT_EQ(h->size(), QSize(tw(6600), tw(7530)));
+    for (const Entwurf& e : heizen) EXPECT_TRUE(wieEntworfen(h, e));
+    EXPECT_TRUE(h->findChild<Label*>(QStringLiteral("Label1"))->font().underline());
+    // Label39 is sized to its text and placed by its top left corner.
+    auto* l39 = h->findChild<Label*>(QStringLiteral("Label39"));
+    EXPECT_EQ(l39->pos(), QPoint(tw(4920), tw(1650)));
+    EXPECT_FALSE(l39->autoFillBackground());
+
+    const Entwurf kuehlen[] = {
+        {"Label1", 120, 120, 6390, 255, 0x80, weiss, ar, 7.5, false},
+        {"StundenProTagMonat", 120, 390, 4980, 2010, hg, tx},
+        {"StundenProTagJahr", 5160, 390, 1350, 2010, weiss, tx},
+        {"Label10", 120, 2640, 6390, 255, 0xFF0000, weiss, ms, 8.25, false},
+        {"KuehlbedarfMonat", 120, 2910, 4980, 2010, hg, tx},
+        {"KuehlbedarfJahr", 5160, 2910, 1350, 2010, weiss, tx},
+        {"Label2", 120, 5160, 6390, 255, 0x4040, weiss, ar, 7.5, false},
+        {"KuehlGradStundenMonat", 120, 5430, 4980, 2010, hg, tx},
+        {"KuehlGradStundenJahr", 5160, 5430, 1350, 2010, weiss, tx},
+    };
+    A_Kuehlen* k = l.kuehlen();
+    EXPECT_EQ(k->size(), QSize(tw(6600), tw(7530)));
+    EXPECT_EQ(k->palette().color(QPalette::Window), vbColor(0xFFFFFF));
+    for (const Entwurf& e : kuehlen) EXPECT_TRUE(wieEntworfen(k, e));
 }
