@@ -270,7 +270,8 @@ TEST(ASankey, NoCoolingDemandShowsTheMessage) {
         EXPECT_EQ(anzahl(c, kSankeyKuehlenFarbe), 0);
         const QString text = QString::fromUtf8(sp[0] == 'e' ? "The building has no cooling demand." : "Kein Kühlbedarf vorhanden.");
         const int w = static_cast<int>(c.textWidth(text));
-        const int x0 = (424 - w) / 2, y0 = 218 / 2 - 6;
+        // Centred on the box's width with its border, 426 pixels, not on its drawing area.
+        const int x0 = (426 - w) / 2, y0 = 218 / 2 - 6;
         int dunkel = 0, ausserhalb = 0;
         for (int y = 0; y < 218; ++y)
             for (int x = 0; x < 424; ++x)
@@ -280,6 +281,15 @@ TEST(ASankey, NoCoolingDemandShowsTheMessage) {
                 }
         EXPECT_GT(dunkel, 50);
         EXPECT_EQ(ausserhalb, 0);
+        // Exactly the message printed at x = (426 - text width) / 2, y = 218 / 2 - 6.
+        Bild soll;
+        soll.pic.setDrawFont(c.drawFont());
+        soll.pic.foreColor = c.foreColor;
+        SankeyBild nachricht;
+        nachricht.farbe = kSankeyKuehlenFarbe;
+        nachricht.schritte.push_back(SText{(426 - c.textWidth(text)) / 2, 218 / 2 - 6, text.toStdString()});
+        sankeyMalen(soll.pic, nachricht);
+        EXPECT_EQ(c.image(), soll.pic.image());
         EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_kein_kuehlbedarf_%1.png").arg(QString::fromLatin1(sp))));
     }
 }
