@@ -129,6 +129,7 @@ SStufe sStufe(int w);
 // --- Heating ---
 
 // The designed sizes of the two pictures: with their border and of their drawing area.
+constexpr int kSankeyBreite = 426;
 constexpr int kSankeyHoehe = 220;
 constexpr int kSankeyZeichenhoehe = 218;
 constexpr int kSankeyZeichenbreite = 424;
@@ -163,8 +164,8 @@ struct SankeyKuehlenMasse {
 
 // Values, widths and the top line of the cooling diagram on a drawing area of height `shk`.
 SankeyKuehlenMasse sankeyKuehlenMasse(const Model& m, int shk = kSankeyZeichenhoehe);
-// The cooling diagram, or without cooling demand the one-line message centred in a drawing
-// area of `breite` x `shk` pixels.
-SankeyBild sankeyKuehlen(const Model& m, int shk = kSankeyZeichenhoehe, int breite = kSankeyZeichenbreite);
+// The cooling diagram on a drawing area of height `shk`, or without cooling demand the
+// one-line message, centred on the picture's width `breite` with its border.
+SankeyBild sankeyKuehlen(const Model& m, int shk = kSankeyZeichenhoehe, int breite = kSankeyBreite);
 
 }  // namespace kelo

@@ -69,7 +69,8 @@ void SankeyHeizenZeichnen(QWidget* frm, const Model& m) {
 void SankeyKuehlenZeichnen(QWidget* frm, const Model& m) {
     PictureBox* pic = bildVon(frm, QStringLiteral("Sankey_Kühlen"));
     if (!pic) return;
-    sankeyMalen(*pic, sankeyKuehlen(m, pic->scaleHeight(), pic->scaleWidth()));
+    // The message without cooling demand is centred on the picture's width with its border.
+    sankeyMalen(*pic, sankeyKuehlen(m, pic->scaleHeight(), pic->width()));
 }
 
 }  // namespace kelo

@@ -642,7 +642,9 @@ TEST(SankeyKuehlen, NoCoolingDemandShowsOnlyTheMessage) {
         const SText t = std::get<SText>(b.schritte[0]);
         EXPECT_EQ(t.text, sp[0] == 'e' ? "The building has no cooling demand." : "Kein Kühlbedarf vorhanden.");
         EXPECT_EQ(t.ausrichtung, SText::Mitte);
-        EXPECT_DOUBLE_EQ(t.x, 212);
+        // Centred on the box's width with its border (426), at half the drawing height
+        // (218) less 6.
+        EXPECT_DOUBLE_EQ(t.x, 213);
         EXPECT_DOUBLE_EQ(t.y, 218 / 2.0 - 6);
     }
 }

@@ -270,7 +270,8 @@ TEST(ASankey, NoCoolingDemandShowsTheMessage) {
         EXPECT_EQ(anzahl(c, kSankeyKuehlenFarbe), 0);
         const QString text = QString::fromUtf8(sp[0] == 'e' ? "The building has no cooling demand." : "Kein Kühlbedarf vorhanden.");
         const int w = static_cast<int>(c.textWidth(text));
-        const int x0 = (424 - w) / 2, y0 = 218 / 2 - 6;
+        // Centred on the box's width with its border, 426 pixels, not on its drawing area.
+        const int x0 = (426 - w) / 2, y0 = 218 / 2 - 6;
         int dunkel = 0, ausserhalb = 0;
         for (int y = 0; y < 218; ++y)
             for (int x = 0; x < 424; ++x)
@@ -280,6 +281,15 @@ TEST(ASankey, NoCoolingDemandShowsTheMessage) {
                 }
         EXPECT_GT(dunkel, 50);
         EXPECT_EQ(ausserhalb, 0);
+        // Exactly the message printed at x = (426 - text width) / 2, y = 218 / 2 - 6.
+        Bild soll;
+        soll.pic.setDrawFont(c.drawFont());
+        soll.pic.foreColor = c.foreColor;
+        SankeyBild nachricht;
+        nachricht.farbe = kSankeyKuehlenFarbe;
+        nachricht.schritte.push_back(SText{(426 - c.textWidth(text)) / 2, 218 / 2 - 6, text.toStdString()});
+        sankeyMalen(soll.pic, nachricht);
+        EXPECT_EQ(c.image(), soll.pic.image());
         EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_kein_kuehlbedarf_%1.png").arg(QString::fromLatin1(sp))));
     }
 }
@@ -344,4 +354,46 @@ TEST(ASankey, ScreenshotsOfTheDefaultHouseAndDistrictHeat) {
         EXPECT_FALSE(amRand(*f->Sankey, kRot));
         EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_fernwaerme_%1.png").arg(QString::fromLatin1(sp))));
     }
+}
+
+TEST(ASankey, ControlsAsDesigned) {
+    Lauf l(KELOMIRA_PROGRAM_DIR, "d");
+    A_Sankey* f = l.zeigen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->palette().color(QPalette::Window), vbColor(kWeiss));
+    // Caption bars of 6390 x 255 twips at left 120, tops 120 and 3840, in the band colours.
+    const struct {
+        Label* l;
+        QRect ort;
+        uint32_t farbe;
+    } leisten[] = {{f->Label1, QRect(8, 8, 426, 17), 0x00B4B4FF}, {f->Label2, QRect(8, 256, 426, 17), 0x00FFB4B4}};
+    for (const auto& e : leisten) {
+        SCOPED_TRACE(e.l->objectName().toStdString());
+        EXPECT_EQ(e.l->geometry(), e.ort);
+        EXPECT_EQ(e.l->palette().color(QPalette::Window), vbColor(e.farbe));
+        EXPECT_EQ(e.l->palette().color(QPalette::WindowText), vbColor(kSchwarz));
+        EXPECT_EQ(e.l->frameShape(), QFrame::Box);
+        EXPECT_EQ(e.l->frameShadow(), QFrame::Plain);
+        EXPECT_TRUE(e.l->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(e.l->font().family(), vbFont(QStringLiteral("Arial"), 7.5).family());
+        EXPECT_EQ(e.l->font().pixelSize(), 10);  // 7.5 pt
+        EXPECT_FALSE(e.l->font().bold());
+    }
+    // The pictures: the window colours, Arial 6.75 pt regular, a flat one-pixel border.
+    for (PictureBox* p : {f->Sankey, f->Sankey_Kuehlen}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        EXPECT_EQ(p->backColor(), 0x80000005u);
+        EXPECT_EQ(p->foreColor, 0x80000008u);
+        EXPECT_EQ(p->borderWidth(), 1);
+        EXPECT_EQ(p->drawFont().family(), vbFont(QStringLiteral("Arial"), 6.75).family());
+        EXPECT_EQ(p->drawFont().pixelSize(), 9);  // 6.75 pt
+        EXPECT_FALSE(p->drawFont().bold());
+    }
+    // A line along the left edge and one across the middle at 3765 twips.
+    auto* line1 = f->findChild<QFrame*>(QStringLiteral("Line1"));
+    auto* line2 = f->findChild<QFrame*>(QStringLiteral("Line2"));
+    ASSERT_NE(line1, nullptr);
+    ASSERT_NE(line2, nullptr);
+    EXPECT_EQ(line1->geometry(), QRect(0, 0, 1, 502));
+    EXPECT_EQ(line2->geometry(), QRect(0, 251, 440, 1));
 }
