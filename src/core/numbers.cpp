@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +27,12 @@ DecimalDigits shortestDigits(double value, int significant) {
     DecimalDigits d;
     if (!std::isfinite(value) || value == 0.0) return d;
     d.negative = value < 0;
+    // The correctly rounded scientific form, as printf's "%.*e" gives it ("d.ddddde+XX"),
+    // without the cost of printf: every label and data file number passes here.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-    // buf: "d.ddddde+XX"
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, significant - 1);
+    *r.ptr = '\0';
     std::string mant;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
