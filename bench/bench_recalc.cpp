@@ -7,21 +7,12 @@
 #include "core/climate.h"
 #include "core/model.h"
 #include "core/recalc.h"
+#include "haus.h"
 
 namespace {
 
-std::string klimaDir() { return std::string(KELOMIRA_PROGRAM_DIR) + "/klima"; }
-
-kelo::Model defaultHouse() {
-    kelo::Model m;
-    kelo::Standardwerte(m);
-    m.Sprache = "d";
-    m.hd = 0;
-    auto res = kelo::klima_laden(m, klimaDir(), m.Klimadatei);
-    if (!res.ok) std::fprintf(stderr, "%s\n", res.error.c_str());
-    kelo::Berechnen(m);
-    return m;
-}
+using kelo::bench::defaultHouse;
+using kelo::bench::klimaDir;
 
 // One input change: a new wall length, then the whole building.
 void BM_FullRecalculation(benchmark::State& state) {

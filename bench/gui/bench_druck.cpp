@@ -9,20 +9,14 @@
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
 #include "print/drucken.h"
+#include "programm.h"
 
 namespace {
 
 void BM_PrintAllPagesToPdf(benchmark::State& state) {
     kelo::FakeDialogs dialogs;
     kelo::QtPrintDevice drucker;
-    kelo::AppOptionen o;
-    o.programmpfad = QStringLiteral(KELOMIRA_PROGRAM_DIR);
-    o.kommandozeile = QStringLiteral("d");
-    o.dialogs = &dialogs;
-    o.drucker = &drucker;
-    o.modal = [](QDialog&) {};
-    o.beenden = [] {};
-    kelo::App app(o);
+    kelo::App app(kelo::bench::optionen(dialogs, drucker));
     app.starten();
     auto* d = app.fenster_als<kelo::Drucken>(QStringLiteral("Drucken"));
     if (!d) {

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "shell/buttonbar.h"
 #include "shell/haupt.h"
+#include "programm.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
@@ -24,14 +25,7 @@ struct Programm {
     kelo::FakePrintDevice drucker;
     std::unique_ptr<kelo::App> app;
     Programm() {
-        kelo::AppOptionen o;
-        o.programmpfad = QStringLiteral(KELOMIRA_PROGRAM_DIR);
-        o.kommandozeile = QStringLiteral("d");
-        o.dialogs = &dialogs;
-        o.drucker = &drucker;
-        o.modal = [](QDialog&) {};
-        o.beenden = [] {};
-        app = std::make_unique<kelo::App>(o);
+        app = std::make_unique<kelo::App>(kelo::bench::optionen(dialogs, drucker));
         app->starten();
     }
 };
