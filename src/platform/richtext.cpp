@@ -136,6 +136,9 @@ private:
 
     void absatzEnde() {
         ausgeben();
+        // The paragraph mark carries the characters in force at \par: an empty paragraph such
+        // as the header's "\fs20 " is as high as that size, not as the text before it.
+        cursor_.setBlockCharFormat(format());
         absatzFormatSetzen();
         seitenumbruch_ = false;
         cursor_.insertBlock();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -314,6 +315,20 @@ TEST(RichText, ReaderTakesTheSubsetTheProgramWrites) {
     // The page break goes before the paragraph after "\page".
     EXPECT_EQ(doc.findBlockByNumber(3).blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
     EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+TEST(RichText, EmptyParagraphTakesTheSizeInForceAtItsEnd) {
+    // The page header: two rules in 5 pt, then "\fs20 " alone, an empty paragraph in 10 pt. An
+    // empty paragraph is as high as the characters in force where it ends, whatever came before.
+    QTextDocument doc;
+    rtfLesen(QStringLiteral("{\\rtf1\\ansi\\par \\fs10 ____\\par \\fs20 \\par \\fs20 x\\par \\fs60 \\par }"), doc,
+             vbFont(QStringLiteral("Times New Roman"), 9.75));
+    ASSERT_EQ(doc.blockCount(), 6);
+    auto hoehe = [&](int block) { return doc.documentLayout()->blockBoundingRect(doc.findBlockByNumber(block)).height(); };
+    EXPECT_EQ(doc.findBlockByNumber(2).charFormat().font().pixelSize(), 13);  // 10 pt at 96 dpi
+    EXPECT_EQ(hoehe(2), hoehe(3));
+    EXPECT_GT(hoehe(2), hoehe(1));
+    EXPECT_GT(hoehe(4), hoehe(3));
 }
 
 TEST(AReport, Screenshots) {
