@@ -1,5 +1,7 @@
 // The report window driven through the real App and its menu command, the rich-text reader,
 // and the saved report read back by Debian's rich-text converter.
+#include <cmath>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -329,6 +332,31 @@ TEST(RichText, EmptyParagraphTakesTheSizeInForceAtItsEnd) {
     EXPECT_EQ(hoehe(2), hoehe(3));
     EXPECT_GT(hoehe(2), hoehe(1));
     EXPECT_GT(hoehe(4), hoehe(3));
+}
+
+TEST(RichText, TabBeyondTheLastStopGoesToTheDefaultGridOf720Twips) {
+    // A long label runs past the 4300-twip stop: its tab goes to the next multiple of 720 twips
+    // (48 px), as in every rich-text reader; with no stops at all the first is at 720 twips.
+    const QFont grund = vbFont(QStringLiteral("Times New Roman"), 9.75);
+    QTextDocument doc;
+    const QString lang = QStringLiteral("     End energy demand auxiliary energy (electricity): ");
+    rtfLesen(QStringLiteral("{\\rtf1\\ansi\\par a\\tab b\\par \\pard\\tx4300 ") + lang +
+                 QStringLiteral("\\tab 1,8\\par \\pard\\tx4300 kurz\\tab 2}"),
+             doc, grund);
+    ASSERT_EQ(doc.blockCount(), 4);
+    auto xNachTab = [&](int block) {
+        const QTextBlock b = doc.findBlockByNumber(block);
+        doc.documentLayout()->blockBoundingRect(b);  // lays the block out
+        const int tab = b.text().indexOf(QLatin1Char('\t'));
+        return b.layout()->lineAt(0).cursorToX(tab + 1);
+    };
+    EXPECT_NEAR(xNachTab(1), 48.0, 0.05);
+    QFont f = grund;
+    f.setPixelSize(qRound(12 * 96.0 / 72.0));  // \plain: 12 pt
+    const qreal ende = QFontMetricsF(f).horizontalAdvance(lang);
+    ASSERT_GT(ende, 4300 / 15.0);
+    EXPECT_NEAR(xNachTab(2), (std::floor(ende / 48.0) + 1) * 48.0, 0.05);
+    EXPECT_NEAR(xNachTab(3), 4300 / 15.0, 0.05);
 }
 
 TEST(AReport, Screenshots) {
