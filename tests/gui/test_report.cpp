@@ -152,6 +152,23 @@ TEST(AReport, MenuOpensPageOneWithTheMarkerOnButtonOne) {
     EXPECT_TRUE(r->Report1->toPlainText().contains(QStringLiteral("Datenblatt")));
 }
 
+TEST(AReport, RestoringFromMinimizedIsNoNewOpening) {
+    // Only an opening starts on page 1: when the window system hides and shows the window again
+    // (the program minimized and restored), the page and the marker stay.
+    Lauf l("d", "gui_report_minimiert");
+    A_Report* r = l.oeffnen();
+    ASSERT_TRUE(r);
+    r->Seite[5]->click();
+    const std::string seite5 = r->Reporttext;
+    r->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    r->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r->AktSeite->text(), QStringLiteral("5"));
+    EXPECT_TRUE(r->Reporttext == seite5);
+    EXPECT_TRUE(r->Report1->toPlainText().contains(QStringLiteral("Ausgabe: Kühlbilanz")));
+}
+
 TEST(AReport, TemperatureModeOffersTwelveButtons) {
     Lauf l("d", "gui_report_temp");
     l.app->haupt()->action(QStringLiteral("mnuTemperaturExport"))->trigger();
