@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <vector>
 
 #include "core/textfile.h"
@@ -36,6 +37,11 @@ public:
     void lesen() {
         doc_.clear();
         doc_.setDefaultFont(grund_);
+        // Past the last tab stop of a paragraph, tabs go to the rich-text default grid of 720
+        // twips, as in any word processor (Qt's own default is 80 px).
+        QTextOption option = doc_.defaultTextOption();
+        option.setTabStopDistance(720 / 15.0);
+        doc_.setDefaultTextOption(option);
         cursor_ = QTextCursor(&doc_);
         cursor_.movePosition(QTextCursor::Start);
         absatzBeginnen();
@@ -136,6 +142,9 @@ private:
 
     void absatzEnde() {
         ausgeben();
+        // The paragraph mark carries the characters in force at \par: an empty paragraph such
+        // as the header's "\fs20 " is as high as that size, not as the text before it.
+        cursor_.setBlockCharFormat(format());
         absatzFormatSetzen();
         seitenumbruch_ = false;
         cursor_.insertBlock();

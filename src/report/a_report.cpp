@@ -97,7 +97,9 @@ bool A_Report::temperaturModus() const { return Temperaturverlauf1->isVisibleTo(
 
 void A_Report::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Form_Activate();
+    // Only an opening activates: the window system's own show after a restore from minimized
+    // keeps the page on screen.
+    if (!e->spontaneous()) Form_Activate();
 }
 
 void A_Report::closeEvent(QCloseEvent* e) {

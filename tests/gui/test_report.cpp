@@ -1,5 +1,7 @@
 // The report window driven through the real App and its menu command, the rich-text reader,
 // and the saved report read back by Debian's rich-text converter.
+#include <cmath>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,7 +13,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -146,6 +150,23 @@ TEST(AReport, MenuOpensPageOneWithTheMarkerOnButtonOne) {
     EXPECT_EQ(r->AktSeite->text(), QStringLiteral("1"));
     EXPECT_EQ(r->AktSeite->pos(), r->Seite[1]->pos() + QPoint(2, 2));
     EXPECT_TRUE(r->Report1->toPlainText().contains(QStringLiteral("Datenblatt")));
+}
+
+TEST(AReport, RestoringFromMinimizedIsNoNewOpening) {
+    // Only an opening starts on page 1: when the window system hides and shows the window again
+    // (the program minimized and restored), the page and the marker stay.
+    Lauf l("d", "gui_report_minimiert");
+    A_Report* r = l.oeffnen();
+    ASSERT_TRUE(r);
+    r->Seite[5]->click();
+    const std::string seite5 = r->Reporttext;
+    r->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    r->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r->AktSeite->text(), QStringLiteral("5"));
+    EXPECT_TRUE(r->Reporttext == seite5);
+    EXPECT_TRUE(r->Report1->toPlainText().contains(QStringLiteral("Ausgabe: Kühlbilanz")));
 }
 
 TEST(AReport, TemperatureModeOffersTwelveButtons) {
@@ -314,6 +335,45 @@ TEST(RichText, ReaderTakesTheSubsetTheProgramWrites) {
     // The page break goes before the paragraph after "\page".
     EXPECT_EQ(doc.findBlockByNumber(3).blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
     EXPECT_EQ(doc.findBlockByNumber(2).blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+}
+
+TEST(RichText, EmptyParagraphTakesTheSizeInForceAtItsEnd) {
+    // The page header: two rules in 5 pt, then "\fs20 " alone, an empty paragraph in 10 pt. An
+    // empty paragraph is as high as the characters in force where it ends, whatever came before.
+    QTextDocument doc;
+    rtfLesen(QStringLiteral("{\\rtf1\\ansi\\par \\fs10 ____\\par \\fs20 \\par \\fs20 x\\par \\fs60 \\par }"), doc,
+             vbFont(QStringLiteral("Times New Roman"), 9.75));
+    ASSERT_EQ(doc.blockCount(), 6);
+    auto hoehe = [&](int block) { return doc.documentLayout()->blockBoundingRect(doc.findBlockByNumber(block)).height(); };
+    EXPECT_EQ(doc.findBlockByNumber(2).charFormat().font().pixelSize(), 13);  // 10 pt at 96 dpi
+    EXPECT_EQ(hoehe(2), hoehe(3));
+    EXPECT_GT(hoehe(2), hoehe(1));
+    EXPECT_GT(hoehe(4), hoehe(3));
+}
+
+TEST(RichText, TabBeyondTheLastStopGoesToTheDefaultGridOf720Twips) {
+    // A long label runs past the 4300-twip stop: its tab goes to the next multiple of 720 twips
+    // (48 px), as in every rich-text reader; with no stops at all the first is at 720 twips.
+    const QFont grund = vbFont(QStringLiteral("Times New Roman"), 9.75);
+    QTextDocument doc;
+    const QString lang = QStringLiteral("     End energy demand auxiliary energy (electricity): ");
+    rtfLesen(QStringLiteral("{\\rtf1\\ansi\\par a\\tab b\\par \\pard\\tx4300 ") + lang +
+                 QStringLiteral("\\tab 1,8\\par \\pard\\tx4300 kurz\\tab 2}"),
+             doc, grund);
+    ASSERT_EQ(doc.blockCount(), 4);
+    auto xNachTab = [&](int block) {
+        const QTextBlock b = doc.findBlockByNumber(block);
+        doc.documentLayout()->blockBoundingRect(b);  // lays the block out
+        const int tab = b.text().indexOf(QLatin1Char('\t'));
+        return b.layout()->lineAt(0).cursorToX(tab + 1);
+    };
+    EXPECT_NEAR(xNachTab(1), 48.0, 0.05);
+    QFont f = grund;
+    f.setPixelSize(qRound(12 * 96.0 / 72.0));  // \plain: 12 pt
+    const qreal ende = QFontMetricsF(f).horizontalAdvance(lang);
+    ASSERT_GT(ende, 4300 / 15.0);
+    EXPECT_NEAR(xNachTab(2), (std::floor(ende / 48.0) + 1) * 48.0, 0.05);
+    EXPECT_NEAR(xNachTab(3), 4300 / 15.0, 0.05);
 }
 
 TEST(AReport, Screenshots) {
