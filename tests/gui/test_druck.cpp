@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -323,6 +324,57 @@ TEST(DruckDialog, APrinterFailureIsReported) {
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_TRUE(msgs[0].text.startsWith("Das Dokument konnte nicht gedruckt werden:")) << msgs[0].text.toStdString();
     EXPECT_TRUE(msgs[0].text.contains("Laser"));
+}
+
+namespace {
+// Dialogs and a printer that note whether the hourglass shows when they are used.
+struct ZeigerDialoge : FakeDialogs {
+    std::vector<bool> sanduhr;
+    MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                         bool secondDefault) override {
+        sanduhr.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return FakeDialogs::messageBox(text, buttons, icon, title, secondDefault);
+    }
+    std::optional<QString> saveFile(const FileRequest& r) override {
+        sanduhr.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return FakeDialogs::saveFile(r);
+    }
+};
+struct ZeigerDrucker : FakePrintDevice {
+    std::vector<bool> sanduhr;
+    bool beginDoc() override {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        sanduhr.push_back(c && c->shape() == Qt::WaitCursor);
+        return FakePrintDevice::beginDoc();
+    }
+};
+}  // namespace
+
+// The user names the PDF file and reads a failure with the normal pointer; the hourglass
+// shows while the pages print and is gone afterwards.
+TEST(DruckDialog, TheHourglassShowsWhileThePagesPrintOnly) {
+    ZeigerDialoge dialoge;
+    ZeigerDrucker drucker;
+    drucker.inDatei = true;
+    const std::string dir = test::programmOrdner("sanduhr");
+    App app(test::testOptionen(dir, QStringLiteral("d"), dialoge, &drucker));
+    app.starten();
+    auto* d = app.fenster_als<Drucken>(QStringLiteral("Drucken"));
+    ASSERT_NE(d, nullptr);
+    nurHaken(d, {2});
+    dialoge.fileAnswers.push_back(QString::fromStdString(dir + "/stunden.pdf"));
+    d->Command1_Click();
+    EXPECT_EQ(dialoge.sanduhr, std::vector<bool>{false});
+    EXPECT_EQ(drucker.sanduhr, std::vector<bool>{true});
+    EXPECT_EQ(drucker.seiten(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // A document that cannot be opened: its message comes with the normal pointer.
+    drucker.oeffnenScheitert = true;
+    dialoge.fileAnswers.push_back(QString::fromStdString(dir + "/zweiter.pdf"));
+    d->Command1_Click();
+    ASSERT_EQ(dialoge.messages().size(), 1u);
+    EXPECT_EQ(dialoge.sanduhr, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
