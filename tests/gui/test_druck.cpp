@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "print/drucken.h"
 #include "print/textprimitive.h"
+#include "report/fremdtexte.h"
 #include "core/numbers.h"
 #include "core/energie.h"
 #include "core/uebersicht.h"
@@ -522,6 +523,143 @@ TEST(DruckDokument, DataSheetRowsFollowTheModel) {
     ASSERT_EQ(sued.size(), 1u);
     EXPECT_NEAR(sued[0].x1, 200 - 25 - 31.2 + 14.4, 1e-9);
     EXPECT_NEAR(sued[0].y1, 72 + 26.4, 1e-9);
+}
+
+// Every row of the first data sheet where the rules put it: headings at x 25 (12 pt,
+// underlined, then a 7-pt gap), labels at x 30 (facade U-values at x 40), numbers ending at
+// x 120 with their unit after them, texts starting at 120 less the width of their sample, and
+// each row one 10-pt line lower than the one before.
+TEST(DruckDokument, DataSheetRowsStandWhereTheRulesPutThem) {
+    Druckprogramm p("datenblatt_zeilen", "d");
+    Model& m = p.m();
+    m.Check_Dachgeschoss = 1;
+    m.nicht_hinterlueftet = 0;
+    m.aw_o = 0;
+    m.dU_WB = 0.05f;
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    auto hoehe = [](double pt) {
+        DruckFont font;
+        font.size = pt;
+        return druckZeilenhoehe(font);
+    };
+    auto breite10 = [](const QString& t) {
+        DruckFont font;
+        font.size = 10;
+        return druckTextbreite(t, font);
+    };
+    const std::vector<Art> texte = f.aufSeite(1, Art::Text);
+    // The first text at (x, y) that reads `t`, or null.
+    auto bei = [&](const QString& t, double x, double y) -> const Art* {
+        for (const Art& a : texte)
+            if (a.text == t && std::abs(a.x1 - x) < 1e-9 && std::abs(a.y1 - y) < 1e-9) return &a;
+        return nullptr;
+    };
+    double y = 50;
+    auto ueberschrift = [&](const char* t) {
+        const Art* a = bei(QString::fromUtf8(t), 25, y);
+        ASSERT_NE(a, nullptr) << t << " at " << y;
+        EXPECT_EQ(a->font.size, 12);
+        EXPECT_TRUE(a->font.underline);
+        y += hoehe(12) + hoehe(7);
+    };
+    auto luecke = [&] { y += hoehe(7); };
+    // A label and, when given, the number that ends at 120 with its unit starting there.
+    auto zeile = [&](const char* label, double x, const QString& zahl = QString(), const char* einheit = nullptr) {
+        const Art* a = bei(QString::fromUtf8(label), x, y);
+        ASSERT_NE(a, nullptr) << label << " at " << y;
+        EXPECT_EQ(a->font.size, 10);
+        EXPECT_FALSE(a->font.underline);
+        if (!zahl.isEmpty()) {
+            bool gefunden = false;
+            for (const Art& t : texte)
+                gefunden = gefunden || (t.text == zahl && std::abs(t.x2 - 120) < 1e-9 && std::abs(t.y1 - y) < 1e-9);
+            EXPECT_TRUE(gefunden) << label << ": " << zahl.toStdString();
+            EXPECT_NE(bei(QString::fromUtf8(einheit), 120, y), nullptr) << label;
+        }
+        y += hoehe(10);
+    };
+    // A text taken from a window, starting where a number as wide as the sample would.
+    auto text = [&](const char* label, const std::string& inhalt, const char* muster) {
+        EXPECT_NE(bei(QString::fromStdString(inhalt), 120 - breite10(QString::fromUtf8(muster)), y), nullptr)
+            << label << ": " << inhalt;
+        if (*label) zeile(label, 30);
+        else y += hoehe(10);
+    };
+    const ReportFremdtexte t = fremdtexte_lesen(*p.app, false);
+    const char dz = m.Dezimalzeichen;
+    auto z = [dz](double v, const char* muster) { return QString::fromStdString(formatPattern(v, muster, dz, 7)); };
+
+    ueberschrift("Geometrie:");
+    zeile("Länge der Nord- und Südfassade:", 30, z(m.l, "0.0"), " m");
+    zeile("Länge der Ost- und Westfassade:", 30, z(m.b, "0.0"), " m");
+    zeile("Höhe (ohne Dach):", 30, z(m.h, "0.0"), " m");
+    zeile("Anzahl Geschosse", 30, z(m.ag, "0"), " ");
+    text("Dachfirst:", m.Option_Dachfirst1 ? "Nord-Süd-Richtung" : "Ost-West-Richtung", "0,0");
+    zeile("Dachhöhe:", 30, z(m.hd, "0.0"), " m");
+    zeile("Südabweichung (gegen Westen positiv):", 30, z(m.orient, "0"), " °");
+    luecke();
+    zeile("Nutzfläche:", 30, z(m.A_N, "0.0"), " m²");
+    zeile("Luftvolumen:", 30, z(m.V_luft, "0.0"), " m³");
+    zeile("Gebäudehüllfläche/Volumen (A/V-Verhältnis):", 30, z(m.AV, "0.00"), " 1/m");
+    luecke();
+    zeile("Fassadenfläche: Nord bzw. Süd", 30, z(sng(m.l * m.h), "0.0"), " m²");
+    zeile("Fassadenfläche: Ost bzw. West", 30, z(sng(m.b * m.h), "0.0"), " m²");
+    luecke();
+    ueberschrift("Dämmung:");
+    zeile("U-Werte der Wände:", 30);
+    zeile("Nord:", 40, z(m.U_wand_n, "0.00"), " W/(m² K)");
+    zeile("Süd:", 40, z(m.U_wand_s, "0.00"), " W/(m² K)");
+    zeile("Ost:", 40, z(m.U_wand_o, "0.00"), " W/(m² K)");
+    zeile("West:", 40, z(m.U_wand_w, "0.00"), " W/(m² K)");
+    // The absorptance starts where "0,00 " would, whatever its own form.
+    bool alpha = false;
+    for (const Art& a : texte)
+        alpha = alpha || (std::abs(a.y1 - y) < 1e-9 && std::abs(a.x1 - (120 - breite10(QStringLiteral("0,00 ")))) < 1e-9);
+    EXPECT_TRUE(alpha);
+    zeile((t.Frame4 + ":").c_str(), 30);
+    text("Obere Geschoßdecke gegen:", t.ogd, "0,0");
+    text("", t.cbk_hDach, "0,0");  // the back-ventilated roof, without a label
+    zeile("U-Wert der oberen Geschoßdecke:", 30, z(m.U_dach, "0.00"), " W/(m² K)");
+    text("Untere Geschoßdecke gegen:", t.ugd, "0,0");
+    zeile("U-Wert der unteren Geschoßdecke:", 30, z(m.U_boden, "0.00"), " W/(m² K)");
+    zeile("Türfläche (Standard Nord):", 30, z(m.A_tuer, "0.0"), " m²");
+    zeile("U-Wert der Tür:", 30, z(m.U_tuer, "0.00"), " W/(m² K)");
+    // The thermal bridges of option 3 with its note, wrapped to 55 mm, every line at one x.
+    const QString wb = QString::fromStdString(t.Waermebruecken_opt[3] + " " + t.Label5);
+    const double xWb = 120 - breite10(QStringLiteral("00,0"));
+    EXPECT_NE(bei(QStringLiteral("Wärembrücken:"), 30, y), nullptr);
+    QString gedruckt;
+    int zeilen = 0;
+    for (const Art& a : texte)
+        if (std::abs(a.x1 - xWb) < 1e-9 && std::abs(a.y1 - (y + zeilen * hoehe(10))) < 1e-9) {
+            EXPECT_LT(roundHalfEven32(a.x2 - a.x1), 55) << a.text.toStdString();
+            gedruckt += a.text;
+            ++zeilen;
+        }
+    EXPECT_GE(zeilen, 2);
+    EXPECT_EQ(gedruckt, wb);  // no "- " in these captions: the lines join to the text
+    y += zeilen * hoehe(10);
+    luecke();
+    ueberschrift("Gebäude:");
+    zeile("Soll-Raumlufttemperatur:", 30, z(m.Ti, "0.0"), " °C");
+    zeile("Überwärmung ab einer Raumlufttemperatur über:", 30, z(m.T_ueber, "0.0"), " °C");
+    zeile("Freie Lüftung:", 30, z(m.n_inf, "0.00"), " 1/h");
+    zeile("Mechanische Lüftung:", 30, z(m.n_mech, "0.00"), " 1/h");
+    zeile("Wärmerückgewinnung (nur mech. Lüftung):", 30, z(sng(m.eta_WRG * 100), "0"), " %");
+    zeile((t.Frame9 + ":").c_str(), 30, z(m.Klimaeffizienz, "0.0"), " kWh(kühl)/kWh(Strom)");
+    zeile("Interne Gewinne:", 30, z(m.qi, "0.0"), " kWh/(m^2 a)");
+    text("Art der Außenwände:", t.Aussenwandart, "00,0");
+    text("Art der Innenwände:", t.Innenwandart, "00,0");
+    // One facade towards a heated zone: its count and dash end at 120.
+    EXPECT_NE(bei(QStringLiteral("1 - "), 120 - breite10(QStringLiteral("1 -")), y), nullptr);
+    zeile("Wände, die an eine beheizte Zone grenzen:", 30);
+    luecke();
+    luecke();
+    ueberschrift("Klima:");
+    EXPECT_NE(bei(QStringLiteral(" gebirge ohne Hochlagen"), 120, y + hoehe(10)), nullptr);
+    zeile("Klimadaten:", 30);
 }
 
 // No input the controls allow lets a row of a page run into the footer below the rule at 260.
