@@ -525,10 +525,87 @@ TEST(DruckDokument, DataSheetRowsFollowTheModel) {
     EXPECT_NEAR(sued[0].y1, 72 + 26.4, 1e-9);
 }
 
-// Every row of the first data sheet where the rules put it: headings at x 25 (12 pt,
-// underlined, then a 7-pt gap), labels at x 30 (facade U-values at x 40), numbers ending at
-// x 120 with their unit after them, texts starting at 120 less the width of their sample, and
-// each row one 10-pt line lower than the one before.
+namespace {
+
+// Walks the rows of a data-sheet page from y 50 down, as the rules lay them out: headings at
+// x 25 (12 pt, underlined, then a 7-pt gap), rows one 10-pt line apart, numbers ending at x 120
+// with their unit starting there, texts from controls starting at 120 less the width of their
+// sample.
+struct Zeilenfolge {
+    std::vector<Art> texte;
+    char dz;
+    double y = 50;
+
+    static double hoehe(double pt) {
+        DruckFont font;
+        font.size = pt;
+        return druckZeilenhoehe(font);
+    }
+    static double breite10(const QString& t) {
+        DruckFont font;
+        font.size = 10;
+        return druckTextbreite(t, font);
+    }
+    QString z(double v, const char* muster) const { return QString::fromStdString(formatPattern(v, muster, dz, 7)); }
+    // The first text at (x, y) that reads `t`, or null.
+    const Art* bei(const QString& t, double x, double yy) const {
+        for (const Art& a : texte)
+            if (a.text == t && std::abs(a.x1 - x) < 1e-9 && std::abs(a.y1 - yy) < 1e-9) return &a;
+        return nullptr;
+    }
+    void ueberschrift(const char* t) {
+        const Art* a = bei(QString::fromUtf8(t), 25, y);
+        EXPECT_NE(a, nullptr) << t << " at " << y;
+        if (a) EXPECT_TRUE(a->font.size == 12 && a->font.underline) << t;
+        y += hoehe(12) + hoehe(7);
+    }
+    void luecke() { y += hoehe(7); }
+    // A label at x and, when given, the number ending at 120 with its unit starting there.
+    void zeile(const std::string& label, double x, const QString& zahl = QString(), const char* einheit = "") {
+        const Art* a = bei(QString::fromStdString(label), x, y);
+        EXPECT_NE(a, nullptr) << label << " at " << y;
+        if (a) EXPECT_TRUE(a->font.size == 10 && !a->font.underline) << label;
+        if (!zahl.isEmpty()) {
+            bool gefunden = false;
+            for (const Art& t : texte)
+                gefunden = gefunden || (t.text == zahl && std::abs(t.x2 - 120) < 1e-9 && std::abs(t.y1 - y) < 1e-9);
+            EXPECT_TRUE(gefunden) << label << ": " << zahl.toStdString();
+            EXPECT_NE(bei(QString::fromUtf8(einheit), 120, y), nullptr) << label;
+        }
+        y += hoehe(10);
+    }
+    // A text from a window on the row of `label` (none: a row of its own).
+    void text(const std::string& label, const std::string& inhalt, const char* muster, double x = 30) {
+        EXPECT_NE(bei(QString::fromStdString(inhalt), 120 - breite10(QString::fromUtf8(muster)), y), nullptr)
+            << label << ": " << inhalt;
+        if (!label.empty()) zeile(label, x);
+        else y += hoehe(10);
+    }
+    // A text wrapped to 55 mm: every line from 120 less the width of "00,0", each narrower than
+    // 55 mm, together the whole text (none of these texts holds "- ").
+    void umbruch(const std::string& label, const std::string& inhalt) {
+        const Art* l = bei(QString::fromStdString(label), 30, y);
+        EXPECT_NE(l, nullptr) << label;
+        const double x = 120 - breite10(QStringLiteral("00,0"));
+        QString gedruckt;
+        int zeilen = 0;
+        // The lines printed right after the label, one under the other.
+        for (size_t i = l ? static_cast<size_t>(l - texte.data()) + 1 : texte.size(); i < texte.size(); ++i) {
+            const Art& a = texte[i];
+            if (std::abs(a.x1 - x) >= 1e-9 || std::abs(a.y1 - (y + zeilen * hoehe(10))) >= 1e-9) break;
+            EXPECT_LT(roundHalfEven32(a.x2 - a.x1), 55) << a.text.toStdString();
+            gedruckt += a.text;
+            ++zeilen;
+        }
+        EXPECT_GE(zeilen, 1);
+        EXPECT_EQ(gedruckt.toStdString(), inhalt) << label;
+        y += std::max(zeilen, 1) * hoehe(10);
+    }
+};
+
+}  // namespace
+
+// Every row of the first data sheet where the rules put it, facade U-values at x 40.
 TEST(DruckDokument, DataSheetRowsStandWhereTheRulesPutThem) {
     Druckprogramm p("datenblatt_zeilen", "d");
     Model& m = p.m();
@@ -538,128 +615,105 @@ TEST(DruckDokument, DataSheetRowsStandWhereTheRulesPutThem) {
     m.dU_WB = 0.05f;
     nurHaken(p.dialog(), {1});
     p.dialog()->Command1_Click();
-    const FakePrintDevice& f = p.drucker;
-    auto hoehe = [](double pt) {
-        DruckFont font;
-        font.size = pt;
-        return druckZeilenhoehe(font);
-    };
-    auto breite10 = [](const QString& t) {
-        DruckFont font;
-        font.size = 10;
-        return druckTextbreite(t, font);
-    };
-    const std::vector<Art> texte = f.aufSeite(1, Art::Text);
-    // The first text at (x, y) that reads `t`, or null.
-    auto bei = [&](const QString& t, double x, double y) -> const Art* {
-        for (const Art& a : texte)
-            if (a.text == t && std::abs(a.x1 - x) < 1e-9 && std::abs(a.y1 - y) < 1e-9) return &a;
-        return nullptr;
-    };
-    double y = 50;
-    auto ueberschrift = [&](const char* t) {
-        const Art* a = bei(QString::fromUtf8(t), 25, y);
-        ASSERT_NE(a, nullptr) << t << " at " << y;
-        EXPECT_EQ(a->font.size, 12);
-        EXPECT_TRUE(a->font.underline);
-        y += hoehe(12) + hoehe(7);
-    };
-    auto luecke = [&] { y += hoehe(7); };
-    // A label and, when given, the number that ends at 120 with its unit starting there.
-    auto zeile = [&](const char* label, double x, const QString& zahl = QString(), const char* einheit = nullptr) {
-        const Art* a = bei(QString::fromUtf8(label), x, y);
-        ASSERT_NE(a, nullptr) << label << " at " << y;
-        EXPECT_EQ(a->font.size, 10);
-        EXPECT_FALSE(a->font.underline);
-        if (!zahl.isEmpty()) {
-            bool gefunden = false;
-            for (const Art& t : texte)
-                gefunden = gefunden || (t.text == zahl && std::abs(t.x2 - 120) < 1e-9 && std::abs(t.y1 - y) < 1e-9);
-            EXPECT_TRUE(gefunden) << label << ": " << zahl.toStdString();
-            EXPECT_NE(bei(QString::fromUtf8(einheit), 120, y), nullptr) << label;
-        }
-        y += hoehe(10);
-    };
-    // A text taken from a window, starting where a number as wide as the sample would.
-    auto text = [&](const char* label, const std::string& inhalt, const char* muster) {
-        EXPECT_NE(bei(QString::fromStdString(inhalt), 120 - breite10(QString::fromUtf8(muster)), y), nullptr)
-            << label << ": " << inhalt;
-        if (*label) zeile(label, 30);
-        else y += hoehe(10);
-    };
+    Zeilenfolge s{p.drucker.aufSeite(1, Art::Text), m.Dezimalzeichen};
     const ReportFremdtexte t = fremdtexte_lesen(*p.app, false);
-    const char dz = m.Dezimalzeichen;
-    auto z = [dz](double v, const char* muster) { return QString::fromStdString(formatPattern(v, muster, dz, 7)); };
 
-    ueberschrift("Geometrie:");
-    zeile("Länge der Nord- und Südfassade:", 30, z(m.l, "0.0"), " m");
-    zeile("Länge der Ost- und Westfassade:", 30, z(m.b, "0.0"), " m");
-    zeile("Höhe (ohne Dach):", 30, z(m.h, "0.0"), " m");
-    zeile("Anzahl Geschosse", 30, z(m.ag, "0"), " ");
-    text("Dachfirst:", m.Option_Dachfirst1 ? "Nord-Süd-Richtung" : "Ost-West-Richtung", "0,0");
-    zeile("Dachhöhe:", 30, z(m.hd, "0.0"), " m");
-    zeile("Südabweichung (gegen Westen positiv):", 30, z(m.orient, "0"), " °");
-    luecke();
-    zeile("Nutzfläche:", 30, z(m.A_N, "0.0"), " m²");
-    zeile("Luftvolumen:", 30, z(m.V_luft, "0.0"), " m³");
-    zeile("Gebäudehüllfläche/Volumen (A/V-Verhältnis):", 30, z(m.AV, "0.00"), " 1/m");
-    luecke();
-    zeile("Fassadenfläche: Nord bzw. Süd", 30, z(sng(m.l * m.h), "0.0"), " m²");
-    zeile("Fassadenfläche: Ost bzw. West", 30, z(sng(m.b * m.h), "0.0"), " m²");
-    luecke();
-    ueberschrift("Dämmung:");
-    zeile("U-Werte der Wände:", 30);
-    zeile("Nord:", 40, z(m.U_wand_n, "0.00"), " W/(m² K)");
-    zeile("Süd:", 40, z(m.U_wand_s, "0.00"), " W/(m² K)");
-    zeile("Ost:", 40, z(m.U_wand_o, "0.00"), " W/(m² K)");
-    zeile("West:", 40, z(m.U_wand_w, "0.00"), " W/(m² K)");
+    s.ueberschrift("Geometrie:");
+    s.zeile("Länge der Nord- und Südfassade:", 30, s.z(m.l, "0.0"), " m");
+    s.zeile("Länge der Ost- und Westfassade:", 30, s.z(m.b, "0.0"), " m");
+    s.zeile("Höhe (ohne Dach):", 30, s.z(m.h, "0.0"), " m");
+    s.zeile("Anzahl Geschosse", 30, s.z(m.ag, "0"), " ");
+    s.text("Dachfirst:", m.Option_Dachfirst1 ? "Nord-Süd-Richtung" : "Ost-West-Richtung", "0,0");
+    s.zeile("Dachhöhe:", 30, s.z(m.hd, "0.0"), " m");
+    s.zeile("Südabweichung (gegen Westen positiv):", 30, s.z(m.orient, "0"), " °");
+    s.luecke();
+    s.zeile("Nutzfläche:", 30, s.z(m.A_N, "0.0"), " m²");
+    s.zeile("Luftvolumen:", 30, s.z(m.V_luft, "0.0"), " m³");
+    s.zeile("Gebäudehüllfläche/Volumen (A/V-Verhältnis):", 30, s.z(m.AV, "0.00"), " 1/m");
+    s.luecke();
+    s.zeile("Fassadenfläche: Nord bzw. Süd", 30, s.z(sng(m.l * m.h), "0.0"), " m²");
+    s.zeile("Fassadenfläche: Ost bzw. West", 30, s.z(sng(m.b * m.h), "0.0"), " m²");
+    s.luecke();
+    s.ueberschrift("Dämmung:");
+    s.zeile("U-Werte der Wände:", 30);
+    s.zeile("Nord:", 40, s.z(m.U_wand_n, "0.00"), " W/(m² K)");
+    s.zeile("Süd:", 40, s.z(m.U_wand_s, "0.00"), " W/(m² K)");
+    s.zeile("Ost:", 40, s.z(m.U_wand_o, "0.00"), " W/(m² K)");
+    s.zeile("West:", 40, s.z(m.U_wand_w, "0.00"), " W/(m² K)");
     // The absorptance starts where "0,00 " would, whatever its own form.
     bool alpha = false;
-    for (const Art& a : texte)
-        alpha = alpha || (std::abs(a.y1 - y) < 1e-9 && std::abs(a.x1 - (120 - breite10(QStringLiteral("0,00 ")))) < 1e-9);
+    for (const Art& a : s.texte)
+        alpha = alpha || (std::abs(a.y1 - s.y) < 1e-9 && std::abs(a.x1 - (120 - s.breite10(QStringLiteral("0,00 ")))) < 1e-9);
     EXPECT_TRUE(alpha);
-    zeile((t.Frame4 + ":").c_str(), 30);
-    text("Obere Geschoßdecke gegen:", t.ogd, "0,0");
-    text("", t.cbk_hDach, "0,0");  // the back-ventilated roof, without a label
-    zeile("U-Wert der oberen Geschoßdecke:", 30, z(m.U_dach, "0.00"), " W/(m² K)");
-    text("Untere Geschoßdecke gegen:", t.ugd, "0,0");
-    zeile("U-Wert der unteren Geschoßdecke:", 30, z(m.U_boden, "0.00"), " W/(m² K)");
-    zeile("Türfläche (Standard Nord):", 30, z(m.A_tuer, "0.0"), " m²");
-    zeile("U-Wert der Tür:", 30, z(m.U_tuer, "0.00"), " W/(m² K)");
-    // The thermal bridges of option 3 with its note, wrapped to 55 mm, every line at one x.
-    const QString wb = QString::fromStdString(t.Waermebruecken_opt[3] + " " + t.Label5);
-    const double xWb = 120 - breite10(QStringLiteral("00,0"));
-    EXPECT_NE(bei(QStringLiteral("Wärembrücken:"), 30, y), nullptr);
-    QString gedruckt;
-    int zeilen = 0;
-    for (const Art& a : texte)
-        if (std::abs(a.x1 - xWb) < 1e-9 && std::abs(a.y1 - (y + zeilen * hoehe(10))) < 1e-9) {
-            EXPECT_LT(roundHalfEven32(a.x2 - a.x1), 55) << a.text.toStdString();
-            gedruckt += a.text;
-            ++zeilen;
-        }
-    EXPECT_GE(zeilen, 2);
-    EXPECT_EQ(gedruckt, wb);  // no "- " in these captions: the lines join to the text
-    y += zeilen * hoehe(10);
-    luecke();
-    ueberschrift("Gebäude:");
-    zeile("Soll-Raumlufttemperatur:", 30, z(m.Ti, "0.0"), " °C");
-    zeile("Überwärmung ab einer Raumlufttemperatur über:", 30, z(m.T_ueber, "0.0"), " °C");
-    zeile("Freie Lüftung:", 30, z(m.n_inf, "0.00"), " 1/h");
-    zeile("Mechanische Lüftung:", 30, z(m.n_mech, "0.00"), " 1/h");
-    zeile("Wärmerückgewinnung (nur mech. Lüftung):", 30, z(sng(m.eta_WRG * 100), "0"), " %");
-    zeile((t.Frame9 + ":").c_str(), 30, z(m.Klimaeffizienz, "0.0"), " kWh(kühl)/kWh(Strom)");
-    zeile("Interne Gewinne:", 30, z(m.qi, "0.0"), " kWh/(m^2 a)");
-    text("Art der Außenwände:", t.Aussenwandart, "00,0");
-    text("Art der Innenwände:", t.Innenwandart, "00,0");
+    s.zeile(t.Frame4 + ":", 30);
+    s.text("Obere Geschoßdecke gegen:", t.ogd, "0,0");
+    s.text("", t.cbk_hDach, "0,0");  // the back-ventilated roof, without a label
+    s.zeile("U-Wert der oberen Geschoßdecke:", 30, s.z(m.U_dach, "0.00"), " W/(m² K)");
+    s.text("Untere Geschoßdecke gegen:", t.ugd, "0,0");
+    s.zeile("U-Wert der unteren Geschoßdecke:", 30, s.z(m.U_boden, "0.00"), " W/(m² K)");
+    s.zeile("Türfläche (Standard Nord):", 30, s.z(m.A_tuer, "0.0"), " m²");
+    s.zeile("U-Wert der Tür:", 30, s.z(m.U_tuer, "0.00"), " W/(m² K)");
+    s.umbruch("Wärembrücken:", t.Waermebruecken_opt[3] + " " + t.Label5);
+    s.luecke();
+    s.ueberschrift("Gebäude:");
+    s.zeile("Soll-Raumlufttemperatur:", 30, s.z(m.Ti, "0.0"), " °C");
+    s.zeile("Überwärmung ab einer Raumlufttemperatur über:", 30, s.z(m.T_ueber, "0.0"), " °C");
+    s.zeile("Freie Lüftung:", 30, s.z(m.n_inf, "0.00"), " 1/h");
+    s.zeile("Mechanische Lüftung:", 30, s.z(m.n_mech, "0.00"), " 1/h");
+    s.zeile("Wärmerückgewinnung (nur mech. Lüftung):", 30, s.z(sng(m.eta_WRG * 100), "0"), " %");
+    s.zeile(t.Frame9 + ":", 30, s.z(m.Klimaeffizienz, "0.0"), " kWh(kühl)/kWh(Strom)");
+    s.zeile("Interne Gewinne:", 30, s.z(m.qi, "0.0"), " kWh/(m^2 a)");
+    s.text("Art der Außenwände:", t.Aussenwandart, "00,0");
+    s.text("Art der Innenwände:", t.Innenwandart, "00,0");
     // One facade towards a heated zone: its count and dash end at 120.
-    EXPECT_NE(bei(QStringLiteral("1 - "), 120 - breite10(QStringLiteral("1 -")), y), nullptr);
-    zeile("Wände, die an eine beheizte Zone grenzen:", 30);
-    luecke();
-    luecke();
-    ueberschrift("Klima:");
-    EXPECT_NE(bei(QStringLiteral(" gebirge ohne Hochlagen"), 120, y + hoehe(10)), nullptr);
-    zeile("Klimadaten:", 30);
+    EXPECT_NE(s.bei(QStringLiteral("1 - "), 120 - s.breite10(QStringLiteral("1 -")), s.y), nullptr);
+    s.zeile("Wände, die an eine beheizte Zone grenzen:", 30);
+    s.luecke();
+    s.luecke();
+    s.ueberschrift("Klima:");
+    EXPECT_NE(s.bei(QStringLiteral(" gebirge ohne Hochlagen"), 120, s.y + s.hoehe(10)), nullptr);
+    s.zeile("Klimadaten:", 30);
+}
+
+// The second data sheet in English: four facade blocks in the order north, south, east, west
+// (names at x 30, rows at x 40, a gap after each), then the three energy texts wrapped.
+TEST(DruckDokument, SecondDataSheetRowsStandWhereTheRulesPutThem) {
+    Druckprogramm p("datenblatt2_zeilen", "e");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    Zeilenfolge s{p.drucker.aufSeite(2, Art::Text), m.Dezimalzeichen};
+    const ReportFremdtexte t = fremdtexte_lesen(*p.app, false);
+    const struct {
+        const char* name;
+        float af;
+        int16_t anteil;
+        const std::string& typ;
+        float ug, uf, g, ra, versch;
+    } fassaden[] = {
+        {"North:", m.Af_n, m.fn, t.fenstern_typ, m.Ug_n, m.Uf_n, m.g_n, m.ra_n, m.versch_n},
+        {"South:", m.Af_s, m.fs, t.fensters_typ, m.Ug_s, m.Uf_s, m.g_s, m.ra_s, m.versch_s},
+        {"East:", m.Af_o, m.fo, t.fenstero_typ, m.Ug_o, m.Uf_o, m.g_o, m.ra_o, m.versch_o},
+        {"West:", m.Af_w, m.fw, t.fensterw_typ, m.Ug_w, m.Uf_w, m.g_w, m.ra_w, m.versch_w},
+    };
+    s.ueberschrift("Windows");
+    for (const auto& f : fassaden) {
+        s.zeile(f.name, 30);
+        s.zeile("Windows area:", 40, s.z(f.af, "0.0"), " m²");
+        s.zeile("Fraction of windows area at the facade:", 40, s.z(f.anteil, "0.0"), " %");
+        s.text("Kind of windows:", f.typ, "0,0", 40);
+        s.zeile("U value glazing:", 40, s.z(f.ug, "0.00"), " W/(m² K)");
+        s.zeile("U value frame:", 40, s.z(f.uf, "0.00"), " W/(m² K)");
+        s.zeile("g value glazing:", 40, s.z(f.g, "0.00"), " ");
+        s.zeile("Fraction of frame:", 40, s.z(sng(f.ra * 100), "0.0"), " %");
+        s.zeile("Shading:", 40, s.z(sng(f.versch * 100), "0.0"), " %");
+        s.luecke();
+    }
+    s.ueberschrift("Energy:");
+    const Anlagentyp& a = m.Anlagen(m.Anlage);
+    s.umbruch("Heating system:", a.System);
+    s.umbruch("Heat transfer / system temperature:", a.Uebergaben[static_cast<size_t>(m.Uebergabe)]);
+    s.umbruch("Source of energy:", a.Traeger[static_cast<size_t>(m.Energietraeger)]);
 }
 
 // No input the controls allow lets a row of a page run into the footer below the rule at 260.
