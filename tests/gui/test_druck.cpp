@@ -716,6 +716,169 @@ TEST(DruckDokument, SecondDataSheetRowsStandWhereTheRulesPutThem) {
     s.umbruch("Source of energy:", a.Traeger[static_cast<size_t>(m.Energietraeger)]);
 }
 
+namespace {
+bool linieDa(const std::vector<Art>& linien, double x1, double y1, double x2, double y2) {
+    for (const Art& a : linien)
+        if (std::abs(a.x1 - x1) < 1e-9 && std::abs(a.y1 - y1) < 1e-9 && std::abs(a.x2 - x2) < 1e-9 &&
+            std::abs(a.y2 - y2) < 1e-9 && a.farbe == qRgb(0, 0, 0))
+            return true;
+    return false;
+}
+}  // namespace
+
+// The building sketch with its ridge east-west, unheated attic, on a sheet 190 mm wide: the
+// pictogram from x0 = 190 - 25 - 31.2 and y0 = 57, its texts with the decimal comma.
+TEST(DruckDokument, BuildingSketchWithTheRidgeEastWest) {
+    Druckprogramm p("skizze_ow", "e");
+    Model& m = p.m();
+    m.Check_Dachgeschoss = 0;
+    m.Option_Dachfirst1 = false;
+    m.l = 10;
+    m.b = 8;
+    m.h = 5.2f;
+    m.Dezimalzeichen = ',';
+    p.drucker.breite = 190;
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    const double x0 = 190 - 25 - 31.2, y0 = 57;
+    const std::vector<Art> linien = p.drucker.aufSeite(1, Art::Linie);
+    auto l = [&](double ax, double ay, double bx, double by) { return linieDa(linien, x0 + ax, y0 + ay, x0 + bx, y0 + by); };
+    EXPECT_TRUE(l(0.8, 17.4, 0.8, 28.6));
+    EXPECT_TRUE(l(0.8, 28.6, 12, 35));
+    EXPECT_TRUE(l(0.8, 17.4, 12, 23.8));
+    EXPECT_TRUE(l(0.8, 17.4, 6.6, 11.4));
+    EXPECT_TRUE(l(12, 23.8, 6.6, 11.4));
+    EXPECT_TRUE(l(6.6, 11.4, 25.8, 11.4));
+    EXPECT_TRUE(l(31.2, 23.8, 25.8, 11.4));
+    EXPECT_FALSE(l(10.4, 7.8, 21.6, 14.2));  // no north-south ridge
+    EXPECT_TRUE(l(20.6, 1.6, 26.8, 7.8));
+    EXPECT_TRUE(l(19, 4.8, 28.4, 4.8));
+    bool fassade = false;
+    for (const Art& a : p.drucker.aufSeite(1, Art::Rahmen))
+        fassade = fassade || (std::abs(a.x1 - (x0 + 12)) < 1e-9 && std::abs(a.y1 - (y0 + 23.8)) < 1e-9 &&
+                              std::abs(a.x2 - (x0 + 31.2)) < 1e-9 && std::abs(a.y2 - (y0 + 35)) < 1e-9);
+    EXPECT_TRUE(fassade);
+
+    Zeilenfolge s{p.drucker.aufSeite(1, Art::Text), ','};
+    const Art* kopf = s.bei(QStringLiteral("Sketch:"), 190 - 25 - 40, 50);
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_TRUE(kopf->font.size == 12 && kopf->font.underline);
+    DruckFont sieben;
+    sieben.size = 7;
+    const struct {
+        const char* text;
+        double dx, dy, pt;
+    } texte[] = {
+        {"south facade", 14.4, 26.4, 7},
+        {"52,0 m²", 20, 29.1, 7},
+        {"west", 1.6, 21.3, 7},
+        {"facade", 1.6, 24, 7},
+        {"41,6 m²", 2.2, 26.7, 7},
+        {"10,0 m", 21.6 - druckTextbreite(QStringLiteral("10,0 m"), sieben) / 2, 35.5, 7},
+        {"8,0 m", 6.4 - druckTextbreite(QStringLiteral("8,0 m"), sieben), 32.5, 7},
+        {"5,2 m", 0.3 - druckTextbreite(QStringLiteral("5,2 m"), sieben), 22, 7},
+        {"N", 18.3, -1.6, 8},
+        {"S", 26.7, 7.8, 8},
+        {"W", 16.8, 3.4, 8},
+        {"E", 29, 3.4, 8},
+    };
+    for (const auto& t : texte) {
+        const Art* a = s.bei(QString::fromUtf8(t.text), x0 + t.dx, y0 + t.dy);
+        ASSERT_NE(a, nullptr) << t.text;
+        EXPECT_EQ(a->font.size, t.pt) << t.text;
+        EXPECT_FALSE(a->font.underline) << t.text;
+    }
+}
+
+// The hours page's ruled table and the frames, ticks, labels and legend of its charts.
+TEST(DruckDokument, HoursTableRulesAndChartFrames) {
+    Druckprogramm p("stunden_regeln", "e");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {2});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const std::vector<Art> linien = f.aufSeite(1, Art::Linie);
+    std::vector<double> waagrecht, senkrecht;
+    for (const Art& a : linien) {
+        if (a.y1 == a.y2 && a.x1 == 25 && a.x2 == 175) waagrecht.push_back(a.y1);
+        if (a.x1 == a.x2 && a.y1 == 53 && a.y2 == 130) senkrecht.push_back(a.x1);
+    }
+    std::vector<double> sollW = {35, 260, 53, 64};  // the frame's rules first
+    for (int mo = 1; mo <= 12; ++mo) sollW.push_back(4 * mo + 61);
+    for (double y : {113, 114, 122, 130}) sollW.push_back(y);
+    EXPECT_EQ(waagrecht, sollW);
+    EXPECT_EQ(senkrecht, (std::vector<double>{25, 70, 69, 105, 140, 175}));
+
+    Zeilenfolge s{f.aufSeite(1, Art::Text), m.Dezimalzeichen};
+    DruckFont acht;
+    acht.size = 8;
+    const double zh = druckZeilenhoehe(acht);
+    // The column headings end at 104, 139 and 174 on three 8-pt lines from y 54.
+    const char* const kopf[3][3] = {{"Heating", "Zero energy", "Cooling"}, {"hours", "hours", "hours"}, {"in h", "in h", "in h"}};
+    const double rechts[3] = {104, 139, 174};
+    for (int zeile = 0; zeile < 3; ++zeile)
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            const QString t = QString::fromUtf8(kopf[zeile][spalte]);
+            const double x = rechts[spalte] - druckTextbreite(t, acht);
+            EXPECT_NE(s.bei(t.left(1), x, 54 + zeile * zh), nullptr) << t.toStdString();
+        }
+    const DruckStunden st = druckStunden(m);
+    for (int mo = 1; mo <= 12; ++mo) EXPECT_NE(s.bei(QString::fromStdString(m.Monate(mo).Name), 26, 4 * mo + 62), nullptr) << mo;
+    EXPECT_NE(s.bei(QStringLiteral("Total"), 26, 115), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("in h"), 26, 118), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("Total"), 26, 123), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("in %"), 26, 126), nullptr);
+    const double anteile[3] = {st.summeHeiz / 87.6, st.summeNull / 87.6, st.summeUeber / 87.6};
+    for (int spalte = 0; spalte < 3; ++spalte) {
+        const QString t = QString::fromStdString(formatPattern(anteile[spalte], "0.0", m.Dezimalzeichen, 15));
+        EXPECT_NE(s.bei(t, rechts[spalte] - druckTextbreite(t, acht), 123), nullptr) << t.toStdString();
+    }
+
+    // Chart frames, axes and ticks.
+    std::vector<Art> rahmen = f.aufSeite(1, Art::Rahmen);
+    auto rahmenDa = [&](double x1, double y1, double x2, double y2) {
+        for (const Art& a : rahmen)
+            if (a.x1 == x1 && a.y1 == y1 && a.x2 == x2 && a.y2 == y2) return true;
+        return false;
+    };
+    EXPECT_TRUE(rahmenDa(25, 139, 133, 211));
+    EXPECT_TRUE(rahmenDa(140, 139, 175, 211));
+    EXPECT_TRUE(rahmenDa(25, 215, 175, 255));
+    EXPECT_TRUE(linieDa(linien, 35, 205, 35, 145));
+    EXPECT_TRUE(linieDa(linien, 35, 205, 131, 205));
+    EXPECT_TRUE(linieDa(linien, 150, 205, 150, 145));
+    EXPECT_TRUE(linieDa(linien, 150, 205, 172, 205));
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_TRUE(linieDa(linien, 34, 205 - 15 * i, 35, 205 - 15 * i)) << i;
+        EXPECT_TRUE(linieDa(linien, 149, 205 - 15 * i, 150, 205 - 15 * i)) << i;
+        const QString links = QStringLiteral(" %1").arg(200 * i), rechtsT = QStringLiteral(" %1").arg(2200 * i);
+        EXPECT_NE(s.bei(links, 33.5 - druckTextbreite(links, acht), 205 - 15 * i - 1.5), nullptr) << i;
+        EXPECT_NE(s.bei(rechtsT, 148.5 - druckTextbreite(rechtsT, acht), 205 - 15 * i - 1.5), nullptr) << i;
+    }
+    EXPECT_NE(s.bei(QStringLiteral("  Jan.   Feb.   Mar.   Apr.    May     Jun.    Jul.    Aug.   Sep.    Oct.   Nov.   Dec."), 35, 206), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("annual sum"), 153.5, 206), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("hours"), 29, 140), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("hours"), 144, 140), nullptr);
+
+    // The legend: its underlined 10-pt heading, then each entry at x 85 beside its colour box.
+    const Art* legende = s.bei(QStringLiteral("Legend:"), 30, 218);
+    ASSERT_NE(legende, nullptr);
+    EXPECT_TRUE(legende->font.size == 10 && legende->font.underline);
+    const struct {
+        const char* text;
+        double y, von, bis;
+        QRgb farbe;
+    } eintraege[] = {{"Cooling hours", 226.5, 224, 234, qRgb(0, 0, 255)},
+                     {"Zero energy hours", 236.5, 234, 244, qRgb(255, 255, 0)},
+                     {"Heating hours", 246.5, 244, 254, qRgb(255, 0, 0)}};
+    for (const auto& e : eintraege) {
+        const Art* a = s.bei(QString::fromUtf8(e.text), 85, e.y);
+        ASSERT_NE(a, nullptr) << e.text;
+        EXPECT_TRUE(a->font.size == 10 && !a->font.underline) << e.text;
+        EXPECT_TRUE(hatFlaeche(f, 1, 65, e.von, 80, e.bis, e.farbe)) << e.text;
+    }
+}
+
 // No input the controls allow lets a row of a page run into the footer below the rule at 260.
 TEST(DruckDokument, NoRowRunsIntoTheFooter) {
     for (const char* sprache : {"d", "e"}) {
