@@ -415,6 +415,52 @@ TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
 
 // --- The document on the recording printer ---
 
+// The English frame of two pages: the date as day.month.year read anew for each page and
+// ending at x 175, the page line one 10-pt line under the file line and centred on 100, and
+// the font the frame leaves for its section.
+TEST(DruckDokument, EnglishFrameAndItsDate) {
+    FakePrintDevice d;
+    Model m;
+    m.Sprache = "e";
+    m.Projektdatei = "/home/kim/Häuser/reihenhaus.kmo";
+    Druckdokument doc(d, m, ReportFremdtexte{});
+    int tag = 6;
+    doc.heute = [&tag] { return QDate(2026, 3, ++tag); };
+    std::array<bool, 8> haken{};
+    haken[2] = haken[3] = true;
+    EXPECT_EQ(doc.Ausdrucken(haken), 2);
+    DruckFont kursiv;
+    kursiv.italic = true;
+    const double zeile10 = druckZeilenhoehe(kursiv);
+    for (int seite = 1; seite <= 2; ++seite) {
+        const std::vector<Art> t = d.aufSeite(seite, Art::Text);
+        ASSERT_GE(t.size(), 6u);
+        EXPECT_EQ(t[2].text, "File: /HOME/KIM/HÄUSER/REIHENHAUS.KMO ");
+        EXPECT_EQ(t[2].x1, 25);
+        EXPECT_EQ(t[2].y1, 261);
+        EXPECT_TRUE(t[2].font.italic && !t[2].font.bold && !t[2].font.underline && t[2].font.size == 10);
+        EXPECT_EQ(t[3].text, QStringLiteral("%1.03.2026").arg(6 + seite, 2, 10, QLatin1Char('0')));
+        EXPECT_NEAR(t[3].x2, 175, 1e-9);
+        EXPECT_EQ(t[3].y1, 261);
+        EXPECT_EQ(t[4].text, QStringLiteral("- Page %1 / 2 -").arg(seite));
+        EXPECT_NEAR((t[4].x1 + t[4].x2) / 2, 100, 1e-9);
+        EXPECT_NEAR(t[4].y1, 261 + zeile10, 1e-9);
+        EXPECT_EQ(t[5].text, seite == 1 ? "Output: Heating and cooling hours" : "Output: Heat balance");
+        EXPECT_TRUE(!t[5].font.italic && !t[5].font.bold && !t[5].font.underline && t[5].font.size == 16);
+        EXPECT_EQ(t[5].y1, 40);
+        // The product heading centred on the width of the whole name, taken upright.
+        DruckFont kopf;
+        kopf.size = 20;
+        kopf.bold = kopf.underline = true;
+        EXPECT_EQ(t[0].text, "KELO");
+        EXPECT_NEAR(t[0].x1, (200 - druckTextbreite(QStringLiteral("KELOmira"), kopf)) / 2, 1e-9);
+        EXPECT_EQ(t[0].y1, 20);
+        EXPECT_EQ(t[1].text, "mira");
+        EXPECT_TRUE(t[1].font.bold && t[1].font.underline && !t[1].font.italic);
+    }
+    EXPECT_EQ(tag, 8);  // the date read once per page
+}
+
 TEST(DruckDokument, FrameAndHoursPageOfAKnownModel) {
     Druckprogramm p("stunden", "d");
     Model& m = p.m();
