@@ -82,7 +82,12 @@ double druckStufeEnergieJahr(double h) {
     return schrittAusTabelle(t, h);
 }
 
-float druckStundenY(double stunden, double stufe) { return sng(205 - stunden / stufe * 60 / 4); }
+float druckStundenY(double stunden, double stufe) {
+    // Every step in single precision, as the chart's arithmetic is: a double result rounded
+    // once to single lies one unit off for many annual sums.
+    const float h = sng(stunden), s = sng(stufe);
+    return 205.0f - h / s * 60.0f / 4.0f;
+}
 
 DruckStunden druckStunden(const Model& m) {
     DruckStunden d;

@@ -153,16 +153,21 @@ bool Drucken::ausgabedateiWaehlen() {
 }
 
 void Drucken::Ausdrucken(int16_t) {
-    BusyCursor busy;
     const std::array<bool, 8> h = haken();
-    if (druckSeitenplan(h).empty()) return;
+    const bool seiten = !druckSeitenplan(h).empty();
     PrintDevice& d = app_.drucker();
-    if (d.druecktInDatei() && !ausgabedateiWaehlen()) return;
-    // The texts of the input windows as the report reads them; the key figures are not refilled.
-    Druckdokument doc(d, app_.model(), fremdtexte_lesen(app_, false));
-    doc.Ausdrucken(h);
-    ZeilenListe->clearList();
-    for (const QString& z : doc.ZeilenListe) ZeilenListe->addItem(z);
+    // The user names the PDF file, and reads a failure, with the normal pointer: the
+    // hourglass belongs to the printing alone.
+    if (seiten && d.druecktInDatei() && !ausgabedateiWaehlen()) return;
+    {
+        BusyCursor busy;
+        if (!seiten) return;
+        // The texts of the input windows as the report reads them; the key figures are not refilled.
+        Druckdokument doc(d, app_.model(), fremdtexte_lesen(app_, false));
+        doc.Ausdrucken(h);
+        ZeilenListe->clearList();
+        for (const QString& z : doc.ZeilenListe) ZeilenListe->addItem(z);
+    }
     if (!d.fehler().isEmpty()) {
         const bool en = app_.model().Sprache == "e";
         app_.dialogs().messageBox((en ? QStringLiteral("The document could not be printed:\r")

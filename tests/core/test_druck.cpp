@@ -97,6 +97,18 @@ TEST(DruckStunden, HeightsOfTheHoursCharts) {
     EXPECT_EQ(druckStundenY(800, 200), 145.0f);
 }
 
+// Each step of 205 - h / step * 60 / 4 is a single-precision operation; annual sums such as
+// 327 or 388 hours land one unit of the last place away from a double result rounded once.
+TEST(DruckStunden, HeightsAreSinglePrecisionStepByStep) {
+    for (int h : {327, 388, 437, 498, 5810, 8760}) {
+        const float einzeln = 205.0f - static_cast<float>(h) / 2200.0f * 60.0f / 4.0f;
+        EXPECT_EQ(druckStundenY(h, 2200), einzeln) << h;
+    }
+    EXPECT_NE(static_cast<float>(205 - 327 / 2200.0 * 60 / 4), 205.0f - 327.0f / 2200.0f * 60.0f / 4.0f);
+    for (int h = 0; h <= 744; ++h)
+        EXPECT_EQ(druckStundenY(h, 200), 205.0f - static_cast<float>(h) / 200.0f * 60.0f / 4.0f) << h;
+}
+
 TEST(DruckStunden, SumsAndShares) {
     Model m = monate();
     for (int i = 1; i <= 12; ++i) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/controls.h"
 #include "print/drucken.h"
 #include "print/textprimitive.h"
+#include "report/fremdtexte.h"
 #include "core/numbers.h"
 #include "core/energie.h"
 #include "core/uebersicht.h"
@@ -325,6 +327,57 @@ TEST(DruckDialog, APrinterFailureIsReported) {
     EXPECT_TRUE(msgs[0].text.contains("Laser"));
 }
 
+namespace {
+// Dialogs and a printer that note whether the hourglass shows when they are used.
+struct ZeigerDialoge : FakeDialogs {
+    std::vector<bool> sanduhr;
+    MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                         bool secondDefault) override {
+        sanduhr.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return FakeDialogs::messageBox(text, buttons, icon, title, secondDefault);
+    }
+    std::optional<QString> saveFile(const FileRequest& r) override {
+        sanduhr.push_back(QGuiApplication::overrideCursor() != nullptr);
+        return FakeDialogs::saveFile(r);
+    }
+};
+struct ZeigerDrucker : FakePrintDevice {
+    std::vector<bool> sanduhr;
+    bool beginDoc() override {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        sanduhr.push_back(c && c->shape() == Qt::WaitCursor);
+        return FakePrintDevice::beginDoc();
+    }
+};
+}  // namespace
+
+// The user names the PDF file and reads a failure with the normal pointer; the hourglass
+// shows while the pages print and is gone afterwards.
+TEST(DruckDialog, TheHourglassShowsWhileThePagesPrintOnly) {
+    ZeigerDialoge dialoge;
+    ZeigerDrucker drucker;
+    drucker.inDatei = true;
+    const std::string dir = test::programmOrdner("sanduhr");
+    App app(test::testOptionen(dir, QStringLiteral("d"), dialoge, &drucker));
+    app.starten();
+    auto* d = app.fenster_als<Drucken>(QStringLiteral("Drucken"));
+    ASSERT_NE(d, nullptr);
+    nurHaken(d, {2});
+    dialoge.fileAnswers.push_back(QString::fromStdString(dir + "/stunden.pdf"));
+    d->Command1_Click();
+    EXPECT_EQ(dialoge.sanduhr, std::vector<bool>{false});
+    EXPECT_EQ(drucker.sanduhr, std::vector<bool>{true});
+    EXPECT_EQ(drucker.seiten(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // A document that cannot be opened: its message comes with the normal pointer.
+    drucker.oeffnenScheitert = true;
+    dialoge.fileAnswers.push_back(QString::fromStdString(dir + "/zweiter.pdf"));
+    d->Command1_Click();
+    ASSERT_EQ(dialoge.messages().size(), 1u);
+    EXPECT_EQ(dialoge.sanduhr, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
     Druckprogramm p("ohne", "d");
     p.drucker.inDatei = true;
@@ -361,6 +414,52 @@ TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
 }
 
 // --- The document on the recording printer ---
+
+// The English frame of two pages: the date as day.month.year read anew for each page and
+// ending at x 175, the page line one 10-pt line under the file line and centred on 100, and
+// the font the frame leaves for its section.
+TEST(DruckDokument, EnglishFrameAndItsDate) {
+    FakePrintDevice d;
+    Model m;
+    m.Sprache = "e";
+    m.Projektdatei = "/home/kim/Häuser/reihenhaus.kmo";
+    Druckdokument doc(d, m, ReportFremdtexte{});
+    int tag = 6;
+    doc.heute = [&tag] { return QDate(2026, 3, ++tag); };
+    std::array<bool, 8> haken{};
+    haken[2] = haken[3] = true;
+    EXPECT_EQ(doc.Ausdrucken(haken), 2);
+    DruckFont kursiv;
+    kursiv.italic = true;
+    const double zeile10 = druckZeilenhoehe(kursiv);
+    for (int seite = 1; seite <= 2; ++seite) {
+        const std::vector<Art> t = d.aufSeite(seite, Art::Text);
+        ASSERT_GE(t.size(), 6u);
+        EXPECT_EQ(t[2].text, "File: /HOME/KIM/HÄUSER/REIHENHAUS.KMO ");
+        EXPECT_EQ(t[2].x1, 25);
+        EXPECT_EQ(t[2].y1, 261);
+        EXPECT_TRUE(t[2].font.italic && !t[2].font.bold && !t[2].font.underline && t[2].font.size == 10);
+        EXPECT_EQ(t[3].text, QStringLiteral("%1.03.2026").arg(6 + seite, 2, 10, QLatin1Char('0')));
+        EXPECT_NEAR(t[3].x2, 175, 1e-9);
+        EXPECT_EQ(t[3].y1, 261);
+        EXPECT_EQ(t[4].text, QStringLiteral("- Page %1 / 2 -").arg(seite));
+        EXPECT_NEAR((t[4].x1 + t[4].x2) / 2, 100, 1e-9);
+        EXPECT_NEAR(t[4].y1, 261 + zeile10, 1e-9);
+        EXPECT_EQ(t[5].text, seite == 1 ? "Output: Heating and cooling hours" : "Output: Heat balance");
+        EXPECT_TRUE(!t[5].font.italic && !t[5].font.bold && !t[5].font.underline && t[5].font.size == 16);
+        EXPECT_EQ(t[5].y1, 40);
+        // The product heading centred on the width of the whole name, taken upright.
+        DruckFont kopf;
+        kopf.size = 20;
+        kopf.bold = kopf.underline = true;
+        EXPECT_EQ(t[0].text, "KELO");
+        EXPECT_NEAR(t[0].x1, (200 - druckTextbreite(QStringLiteral("KELOmira"), kopf)) / 2, 1e-9);
+        EXPECT_EQ(t[0].y1, 20);
+        EXPECT_EQ(t[1].text, "mira");
+        EXPECT_TRUE(t[1].font.bold && t[1].font.underline && !t[1].font.italic);
+    }
+    EXPECT_EQ(tag, 8);  // the date read once per page
+}
 
 TEST(DruckDokument, FrameAndHoursPageOfAKnownModel) {
     Druckprogramm p("stunden", "d");
@@ -470,6 +569,360 @@ TEST(DruckDokument, DataSheetRowsFollowTheModel) {
     ASSERT_EQ(sued.size(), 1u);
     EXPECT_NEAR(sued[0].x1, 200 - 25 - 31.2 + 14.4, 1e-9);
     EXPECT_NEAR(sued[0].y1, 72 + 26.4, 1e-9);
+}
+
+namespace {
+
+// Walks the rows of a data-sheet page from y 50 down, as the rules lay them out: headings at
+// x 25 (12 pt, underlined, then a 7-pt gap), rows one 10-pt line apart, numbers ending at x 120
+// with their unit starting there, texts from controls starting at 120 less the width of their
+// sample.
+struct Zeilenfolge {
+    std::vector<Art> texte;
+    char dz;
+    double y = 50;
+
+    static double hoehe(double pt) {
+        DruckFont font;
+        font.size = pt;
+        return druckZeilenhoehe(font);
+    }
+    static double breite10(const QString& t) {
+        DruckFont font;
+        font.size = 10;
+        return druckTextbreite(t, font);
+    }
+    QString z(double v, const char* muster) const { return QString::fromStdString(formatPattern(v, muster, dz, 7)); }
+    // The first text at (x, y) that reads `t`, or null.
+    const Art* bei(const QString& t, double x, double yy) const {
+        for (const Art& a : texte)
+            if (a.text == t && std::abs(a.x1 - x) < 1e-9 && std::abs(a.y1 - yy) < 1e-9) return &a;
+        return nullptr;
+    }
+    void ueberschrift(const char* t) {
+        const Art* a = bei(QString::fromUtf8(t), 25, y);
+        EXPECT_NE(a, nullptr) << t << " at " << y;
+        if (a) EXPECT_TRUE(a->font.size == 12 && a->font.underline) << t;
+        y += hoehe(12) + hoehe(7);
+    }
+    void luecke() { y += hoehe(7); }
+    // A label at x and, when given, the number ending at 120 with its unit starting there.
+    void zeile(const std::string& label, double x, const QString& zahl = QString(), const char* einheit = "") {
+        const Art* a = bei(QString::fromStdString(label), x, y);
+        EXPECT_NE(a, nullptr) << label << " at " << y;
+        if (a) EXPECT_TRUE(a->font.size == 10 && !a->font.underline) << label;
+        if (!zahl.isEmpty()) {
+            bool gefunden = false;
+            for (const Art& t : texte)
+                gefunden = gefunden || (t.text == zahl && std::abs(t.x2 - 120) < 1e-9 && std::abs(t.y1 - y) < 1e-9);
+            EXPECT_TRUE(gefunden) << label << ": " << zahl.toStdString();
+            EXPECT_NE(bei(QString::fromUtf8(einheit), 120, y), nullptr) << label;
+        }
+        y += hoehe(10);
+    }
+    // A text from a window on the row of `label` (none: a row of its own).
+    void text(const std::string& label, const std::string& inhalt, const char* muster, double x = 30) {
+        EXPECT_NE(bei(QString::fromStdString(inhalt), 120 - breite10(QString::fromUtf8(muster)), y), nullptr)
+            << label << ": " << inhalt;
+        if (!label.empty()) zeile(label, x);
+        else y += hoehe(10);
+    }
+    // A text wrapped to 55 mm: every line from 120 less the width of "00,0", each narrower than
+    // 55 mm, together the whole text (none of these texts holds "- ").
+    void umbruch(const std::string& label, const std::string& inhalt) {
+        const Art* l = bei(QString::fromStdString(label), 30, y);
+        EXPECT_NE(l, nullptr) << label;
+        const double x = 120 - breite10(QStringLiteral("00,0"));
+        QString gedruckt;
+        int zeilen = 0;
+        // The lines printed right after the label, one under the other.
+        for (size_t i = l ? static_cast<size_t>(l - texte.data()) + 1 : texte.size(); i < texte.size(); ++i) {
+            const Art& a = texte[i];
+            if (std::abs(a.x1 - x) >= 1e-9 || std::abs(a.y1 - (y + zeilen * hoehe(10))) >= 1e-9) break;
+            EXPECT_LT(roundHalfEven32(a.x2 - a.x1), 55) << a.text.toStdString();
+            gedruckt += a.text;
+            ++zeilen;
+        }
+        EXPECT_GE(zeilen, 1);
+        EXPECT_EQ(gedruckt.toStdString(), inhalt) << label;
+        y += std::max(zeilen, 1) * hoehe(10);
+    }
+};
+
+}  // namespace
+
+// Every row of the first data sheet where the rules put it, facade U-values at x 40.
+TEST(DruckDokument, DataSheetRowsStandWhereTheRulesPutThem) {
+    Druckprogramm p("datenblatt_zeilen", "d");
+    Model& m = p.m();
+    m.Check_Dachgeschoss = 1;
+    m.nicht_hinterlueftet = 0;
+    m.aw_o = 0;
+    m.dU_WB = 0.05f;
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    Zeilenfolge s{p.drucker.aufSeite(1, Art::Text), m.Dezimalzeichen};
+    const ReportFremdtexte t = fremdtexte_lesen(*p.app, false);
+
+    s.ueberschrift("Geometrie:");
+    s.zeile("Länge der Nord- und Südfassade:", 30, s.z(m.l, "0.0"), " m");
+    s.zeile("Länge der Ost- und Westfassade:", 30, s.z(m.b, "0.0"), " m");
+    s.zeile("Höhe (ohne Dach):", 30, s.z(m.h, "0.0"), " m");
+    s.zeile("Anzahl Geschosse", 30, s.z(m.ag, "0"), " ");
+    s.text("Dachfirst:", m.Option_Dachfirst1 ? "Nord-Süd-Richtung" : "Ost-West-Richtung", "0,0");
+    s.zeile("Dachhöhe:", 30, s.z(m.hd, "0.0"), " m");
+    s.zeile("Südabweichung (gegen Westen positiv):", 30, s.z(m.orient, "0"), " °");
+    s.luecke();
+    s.zeile("Nutzfläche:", 30, s.z(m.A_N, "0.0"), " m²");
+    s.zeile("Luftvolumen:", 30, s.z(m.V_luft, "0.0"), " m³");
+    s.zeile("Gebäudehüllfläche/Volumen (A/V-Verhältnis):", 30, s.z(m.AV, "0.00"), " 1/m");
+    s.luecke();
+    s.zeile("Fassadenfläche: Nord bzw. Süd", 30, s.z(sng(m.l * m.h), "0.0"), " m²");
+    s.zeile("Fassadenfläche: Ost bzw. West", 30, s.z(sng(m.b * m.h), "0.0"), " m²");
+    s.luecke();
+    s.ueberschrift("Dämmung:");
+    s.zeile("U-Werte der Wände:", 30);
+    s.zeile("Nord:", 40, s.z(m.U_wand_n, "0.00"), " W/(m² K)");
+    s.zeile("Süd:", 40, s.z(m.U_wand_s, "0.00"), " W/(m² K)");
+    s.zeile("Ost:", 40, s.z(m.U_wand_o, "0.00"), " W/(m² K)");
+    s.zeile("West:", 40, s.z(m.U_wand_w, "0.00"), " W/(m² K)");
+    // The absorptance starts where "0,00 " would, whatever its own form.
+    bool alpha = false;
+    for (const Art& a : s.texte)
+        alpha = alpha || (std::abs(a.y1 - s.y) < 1e-9 && std::abs(a.x1 - (120 - s.breite10(QStringLiteral("0,00 ")))) < 1e-9);
+    EXPECT_TRUE(alpha);
+    s.zeile(t.Frame4 + ":", 30);
+    s.text("Obere Geschoßdecke gegen:", t.ogd, "0,0");
+    s.text("", t.cbk_hDach, "0,0");  // the back-ventilated roof, without a label
+    s.zeile("U-Wert der oberen Geschoßdecke:", 30, s.z(m.U_dach, "0.00"), " W/(m² K)");
+    s.text("Untere Geschoßdecke gegen:", t.ugd, "0,0");
+    s.zeile("U-Wert der unteren Geschoßdecke:", 30, s.z(m.U_boden, "0.00"), " W/(m² K)");
+    s.zeile("Türfläche (Standard Nord):", 30, s.z(m.A_tuer, "0.0"), " m²");
+    s.zeile("U-Wert der Tür:", 30, s.z(m.U_tuer, "0.00"), " W/(m² K)");
+    s.umbruch("Wärembrücken:", t.Waermebruecken_opt[3] + " " + t.Label5);
+    s.luecke();
+    s.ueberschrift("Gebäude:");
+    s.zeile("Soll-Raumlufttemperatur:", 30, s.z(m.Ti, "0.0"), " °C");
+    s.zeile("Überwärmung ab einer Raumlufttemperatur über:", 30, s.z(m.T_ueber, "0.0"), " °C");
+    s.zeile("Freie Lüftung:", 30, s.z(m.n_inf, "0.00"), " 1/h");
+    s.zeile("Mechanische Lüftung:", 30, s.z(m.n_mech, "0.00"), " 1/h");
+    s.zeile("Wärmerückgewinnung (nur mech. Lüftung):", 30, s.z(sng(m.eta_WRG * 100), "0"), " %");
+    s.zeile(t.Frame9 + ":", 30, s.z(m.Klimaeffizienz, "0.0"), " kWh(kühl)/kWh(Strom)");
+    s.zeile("Interne Gewinne:", 30, s.z(m.qi, "0.0"), " kWh/(m^2 a)");
+    s.text("Art der Außenwände:", t.Aussenwandart, "00,0");
+    s.text("Art der Innenwände:", t.Innenwandart, "00,0");
+    // One facade towards a heated zone: its count and dash end at 120.
+    EXPECT_NE(s.bei(QStringLiteral("1 - "), 120 - s.breite10(QStringLiteral("1 -")), s.y), nullptr);
+    s.zeile("Wände, die an eine beheizte Zone grenzen:", 30);
+    s.luecke();
+    s.luecke();
+    s.ueberschrift("Klima:");
+    EXPECT_NE(s.bei(QStringLiteral(" gebirge ohne Hochlagen"), 120, s.y + s.hoehe(10)), nullptr);
+    s.zeile("Klimadaten:", 30);
+}
+
+// The second data sheet in English: four facade blocks in the order north, south, east, west
+// (names at x 30, rows at x 40, a gap after each), then the three energy texts wrapped.
+TEST(DruckDokument, SecondDataSheetRowsStandWhereTheRulesPutThem) {
+    Druckprogramm p("datenblatt2_zeilen", "e");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    Zeilenfolge s{p.drucker.aufSeite(2, Art::Text), m.Dezimalzeichen};
+    const ReportFremdtexte t = fremdtexte_lesen(*p.app, false);
+    const struct {
+        const char* name;
+        float af;
+        int16_t anteil;
+        const std::string& typ;
+        float ug, uf, g, ra, versch;
+    } fassaden[] = {
+        {"North:", m.Af_n, m.fn, t.fenstern_typ, m.Ug_n, m.Uf_n, m.g_n, m.ra_n, m.versch_n},
+        {"South:", m.Af_s, m.fs, t.fensters_typ, m.Ug_s, m.Uf_s, m.g_s, m.ra_s, m.versch_s},
+        {"East:", m.Af_o, m.fo, t.fenstero_typ, m.Ug_o, m.Uf_o, m.g_o, m.ra_o, m.versch_o},
+        {"West:", m.Af_w, m.fw, t.fensterw_typ, m.Ug_w, m.Uf_w, m.g_w, m.ra_w, m.versch_w},
+    };
+    s.ueberschrift("Windows");
+    for (const auto& f : fassaden) {
+        s.zeile(f.name, 30);
+        s.zeile("Windows area:", 40, s.z(f.af, "0.0"), " m²");
+        s.zeile("Fraction of windows area at the facade:", 40, s.z(f.anteil, "0.0"), " %");
+        s.text("Kind of windows:", f.typ, "0,0", 40);
+        s.zeile("U value glazing:", 40, s.z(f.ug, "0.00"), " W/(m² K)");
+        s.zeile("U value frame:", 40, s.z(f.uf, "0.00"), " W/(m² K)");
+        s.zeile("g value glazing:", 40, s.z(f.g, "0.00"), " ");
+        s.zeile("Fraction of frame:", 40, s.z(sng(f.ra * 100), "0.0"), " %");
+        s.zeile("Shading:", 40, s.z(sng(f.versch * 100), "0.0"), " %");
+        s.luecke();
+    }
+    s.ueberschrift("Energy:");
+    const Anlagentyp& a = m.Anlagen(m.Anlage);
+    s.umbruch("Heating system:", a.System);
+    s.umbruch("Heat transfer / system temperature:", a.Uebergaben[static_cast<size_t>(m.Uebergabe)]);
+    s.umbruch("Source of energy:", a.Traeger[static_cast<size_t>(m.Energietraeger)]);
+}
+
+namespace {
+bool linieDa(const std::vector<Art>& linien, double x1, double y1, double x2, double y2) {
+    for (const Art& a : linien)
+        if (std::abs(a.x1 - x1) < 1e-9 && std::abs(a.y1 - y1) < 1e-9 && std::abs(a.x2 - x2) < 1e-9 &&
+            std::abs(a.y2 - y2) < 1e-9 && a.farbe == qRgb(0, 0, 0))
+            return true;
+    return false;
+}
+}  // namespace
+
+// The building sketch with its ridge east-west, unheated attic, on a sheet 190 mm wide: the
+// pictogram from x0 = 190 - 25 - 31.2 and y0 = 57, its texts with the decimal comma.
+TEST(DruckDokument, BuildingSketchWithTheRidgeEastWest) {
+    Druckprogramm p("skizze_ow", "e");
+    Model& m = p.m();
+    m.Check_Dachgeschoss = 0;
+    m.Option_Dachfirst1 = false;
+    m.l = 10;
+    m.b = 8;
+    m.h = 5.2f;
+    m.Dezimalzeichen = ',';
+    p.drucker.breite = 190;
+    nurHaken(p.dialog(), {1});
+    p.dialog()->Command1_Click();
+    const double x0 = 190 - 25 - 31.2, y0 = 57;
+    const std::vector<Art> linien = p.drucker.aufSeite(1, Art::Linie);
+    auto l = [&](double ax, double ay, double bx, double by) { return linieDa(linien, x0 + ax, y0 + ay, x0 + bx, y0 + by); };
+    EXPECT_TRUE(l(0.8, 17.4, 0.8, 28.6));
+    EXPECT_TRUE(l(0.8, 28.6, 12, 35));
+    EXPECT_TRUE(l(0.8, 17.4, 12, 23.8));
+    EXPECT_TRUE(l(0.8, 17.4, 6.6, 11.4));
+    EXPECT_TRUE(l(12, 23.8, 6.6, 11.4));
+    EXPECT_TRUE(l(6.6, 11.4, 25.8, 11.4));
+    EXPECT_TRUE(l(31.2, 23.8, 25.8, 11.4));
+    EXPECT_FALSE(l(10.4, 7.8, 21.6, 14.2));  // no north-south ridge
+    EXPECT_TRUE(l(20.6, 1.6, 26.8, 7.8));
+    EXPECT_TRUE(l(19, 4.8, 28.4, 4.8));
+    bool fassade = false;
+    for (const Art& a : p.drucker.aufSeite(1, Art::Rahmen))
+        fassade = fassade || (std::abs(a.x1 - (x0 + 12)) < 1e-9 && std::abs(a.y1 - (y0 + 23.8)) < 1e-9 &&
+                              std::abs(a.x2 - (x0 + 31.2)) < 1e-9 && std::abs(a.y2 - (y0 + 35)) < 1e-9);
+    EXPECT_TRUE(fassade);
+
+    Zeilenfolge s{p.drucker.aufSeite(1, Art::Text), ','};
+    const Art* kopf = s.bei(QStringLiteral("Sketch:"), 190 - 25 - 40, 50);
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_TRUE(kopf->font.size == 12 && kopf->font.underline);
+    DruckFont sieben;
+    sieben.size = 7;
+    const struct {
+        const char* text;
+        double dx, dy, pt;
+    } texte[] = {
+        {"south facade", 14.4, 26.4, 7},
+        {"52,0 m²", 20, 29.1, 7},
+        {"west", 1.6, 21.3, 7},
+        {"facade", 1.6, 24, 7},
+        {"41,6 m²", 2.2, 26.7, 7},
+        {"10,0 m", 21.6 - druckTextbreite(QStringLiteral("10,0 m"), sieben) / 2, 35.5, 7},
+        {"8,0 m", 6.4 - druckTextbreite(QStringLiteral("8,0 m"), sieben), 32.5, 7},
+        {"5,2 m", 0.3 - druckTextbreite(QStringLiteral("5,2 m"), sieben), 22, 7},
+        {"N", 18.3, -1.6, 8},
+        {"S", 26.7, 7.8, 8},
+        {"W", 16.8, 3.4, 8},
+        {"E", 29, 3.4, 8},
+    };
+    for (const auto& t : texte) {
+        const Art* a = s.bei(QString::fromUtf8(t.text), x0 + t.dx, y0 + t.dy);
+        ASSERT_NE(a, nullptr) << t.text;
+        EXPECT_EQ(a->font.size, t.pt) << t.text;
+        EXPECT_FALSE(a->font.underline) << t.text;
+    }
+}
+
+// The hours page's ruled table and the frames, ticks, labels and legend of its charts.
+TEST(DruckDokument, HoursTableRulesAndChartFrames) {
+    Druckprogramm p("stunden_regeln", "e");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {2});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const std::vector<Art> linien = f.aufSeite(1, Art::Linie);
+    std::vector<double> waagrecht, senkrecht;
+    for (const Art& a : linien) {
+        if (a.y1 == a.y2 && a.x1 == 25 && a.x2 == 175) waagrecht.push_back(a.y1);
+        if (a.x1 == a.x2 && a.y1 == 53 && a.y2 == 130) senkrecht.push_back(a.x1);
+    }
+    std::vector<double> sollW = {35, 260, 53, 64};  // the frame's rules first
+    for (int mo = 1; mo <= 12; ++mo) sollW.push_back(4 * mo + 61);
+    for (double y : {113, 114, 122, 130}) sollW.push_back(y);
+    EXPECT_EQ(waagrecht, sollW);
+    EXPECT_EQ(senkrecht, (std::vector<double>{25, 70, 69, 105, 140, 175}));
+
+    Zeilenfolge s{f.aufSeite(1, Art::Text), m.Dezimalzeichen};
+    DruckFont acht;
+    acht.size = 8;
+    const double zh = druckZeilenhoehe(acht);
+    // The column headings end at 104, 139 and 174 on three 8-pt lines from y 54.
+    const char* const kopf[3][3] = {{"Heating", "Zero energy", "Cooling"}, {"hours", "hours", "hours"}, {"in h", "in h", "in h"}};
+    const double rechts[3] = {104, 139, 174};
+    for (int zeile = 0; zeile < 3; ++zeile)
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            const QString t = QString::fromUtf8(kopf[zeile][spalte]);
+            const double x = rechts[spalte] - druckTextbreite(t, acht);
+            EXPECT_NE(s.bei(t.left(1), x, 54 + zeile * zh), nullptr) << t.toStdString();
+        }
+    const DruckStunden st = druckStunden(m);
+    for (int mo = 1; mo <= 12; ++mo) EXPECT_NE(s.bei(QString::fromStdString(m.Monate(mo).Name), 26, 4 * mo + 62), nullptr) << mo;
+    EXPECT_NE(s.bei(QStringLiteral("Total"), 26, 115), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("in h"), 26, 118), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("Total"), 26, 123), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("in %"), 26, 126), nullptr);
+    const double anteile[3] = {st.summeHeiz / 87.6, st.summeNull / 87.6, st.summeUeber / 87.6};
+    for (int spalte = 0; spalte < 3; ++spalte) {
+        const QString t = QString::fromStdString(formatPattern(anteile[spalte], "0.0", m.Dezimalzeichen, 15));
+        EXPECT_NE(s.bei(t, rechts[spalte] - druckTextbreite(t, acht), 123), nullptr) << t.toStdString();
+    }
+
+    // Chart frames, axes and ticks.
+    std::vector<Art> rahmen = f.aufSeite(1, Art::Rahmen);
+    auto rahmenDa = [&](double x1, double y1, double x2, double y2) {
+        for (const Art& a : rahmen)
+            if (a.x1 == x1 && a.y1 == y1 && a.x2 == x2 && a.y2 == y2) return true;
+        return false;
+    };
+    EXPECT_TRUE(rahmenDa(25, 139, 133, 211));
+    EXPECT_TRUE(rahmenDa(140, 139, 175, 211));
+    EXPECT_TRUE(rahmenDa(25, 215, 175, 255));
+    EXPECT_TRUE(linieDa(linien, 35, 205, 35, 145));
+    EXPECT_TRUE(linieDa(linien, 35, 205, 131, 205));
+    EXPECT_TRUE(linieDa(linien, 150, 205, 150, 145));
+    EXPECT_TRUE(linieDa(linien, 150, 205, 172, 205));
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_TRUE(linieDa(linien, 34, 205 - 15 * i, 35, 205 - 15 * i)) << i;
+        EXPECT_TRUE(linieDa(linien, 149, 205 - 15 * i, 150, 205 - 15 * i)) << i;
+        const QString links = QStringLiteral(" %1").arg(200 * i), rechtsT = QStringLiteral(" %1").arg(2200 * i);
+        EXPECT_NE(s.bei(links, 33.5 - druckTextbreite(links, acht), 205 - 15 * i - 1.5), nullptr) << i;
+        EXPECT_NE(s.bei(rechtsT, 148.5 - druckTextbreite(rechtsT, acht), 205 - 15 * i - 1.5), nullptr) << i;
+    }
+    EXPECT_NE(s.bei(QStringLiteral("  Jan.   Feb.   Mar.   Apr.    May     Jun.    Jul.    Aug.   Sep.    Oct.   Nov.   Dec."), 35, 206), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("annual sum"), 153.5, 206), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("hours"), 29, 140), nullptr);
+    EXPECT_NE(s.bei(QStringLiteral("hours"), 144, 140), nullptr);
+
+    // The legend: its underlined 10-pt heading, then each entry at x 85 beside its colour box.
+    const Art* legende = s.bei(QStringLiteral("Legend:"), 30, 218);
+    ASSERT_NE(legende, nullptr);
+    EXPECT_TRUE(legende->font.size == 10 && legende->font.underline);
+    const struct {
+        const char* text;
+        double y, von, bis;
+        QRgb farbe;
+    } eintraege[] = {{"Cooling hours", 226.5, 224, 234, qRgb(0, 0, 255)},
+                     {"Zero energy hours", 236.5, 234, 244, qRgb(255, 255, 0)},
+                     {"Heating hours", 246.5, 244, 254, qRgb(255, 0, 0)}};
+    for (const auto& e : eintraege) {
+        const Art* a = s.bei(QString::fromUtf8(e.text), 85, e.y);
+        ASSERT_NE(a, nullptr) << e.text;
+        EXPECT_TRUE(a->font.size == 10 && !a->font.underline) << e.text;
+        EXPECT_TRUE(hatFlaeche(f, 1, 65, e.von, 80, e.bis, e.farbe)) << e.text;
+    }
 }
 
 // No input the controls allow lets a row of a page run into the footer below the rule at 260.
