@@ -176,5 +176,11 @@ DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut) {
             sng(m.q_PE_E * f), sng(m.q_PE_Strom * f), sng(sng(m.q_PE_Strom + m.q_PE_E) * f)};
 }
 
+DruckKuehlenergieJahr druckKuehlenergieJahr(const Model& m, bool absolut) {
+    const double q = absolut ? Qk_Jahr(m) : druckKuehlJahr(m).bedarf;
+    const float e = Kuehl_Endenergie(m, q);
+    return {q, e, Kuehl_Primaerenergie(e)};
+}
+
 
 }  // namespace kelo

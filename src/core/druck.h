@@ -97,4 +97,13 @@ DruckEnergiezeile druckHeizenergieMonat(const Model& m, int monat);
 // The annual figures themselves (specific) and times A_N (absolute).
 DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut);
 
+// The annual rows of the cooling energy page, specific (kWh/(m² a)) or absolute (kWh/a): the
+// year's cooling demand summed as the cooling window and the overview sum it (in double, the
+// same figure as the cooling balance page's annual row), its end energy and primary energy.
+struct DruckKuehlenergieJahr {
+    double bedarf = 0;
+    float end = 0, prim = 0;
+};
+DruckKuehlenergieJahr druckKuehlenergieJahr(const Model& m, bool absolut);
+
 }  // namespace kelo

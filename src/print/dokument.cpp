@@ -956,25 +956,27 @@ void Druckdokument::Kuehlenergie() {
     const QString kwh = QStringLiteral("in kWh/m²");
     kopfzeile({kwh, kwh, kwh}, xs);
     waagrecht(81);
-    auto werte = [&](const kelo::Kuehlenergie& k) {
-        zahl(k.qk, 94, 1);
-        zahl(k.e, 134, 1);
-        zahl(k.p, 174, 1);
+    auto werte = [&](const auto& bedarf, float e, float p) {
+        zahl(bedarf, 94, 1);
+        zahl(e, 134, 1);
+        zahl(p, 174, 1);
     };
     for (int mo = 1; mo <= 12; ++mo) {
         monatszeile(78 + 4 * mo, mo);
-        werte(Kuehlenergie_Monat(m_, mo));
+        const kelo::Kuehlenergie k = Kuehlenergie_Monat(m_, mo);
+        werte(k.qk, k.e, k.p);
     }
     waagrecht(130);
     waagrecht(131);
+    // Both annual rows from one sum of the year's cooling demand, the one the screen shows.
     zeilenbeginn(132, T("Summe spezifisch", "Sum specific"));
-    werte(Kuehlenergie_Jahr(m_));
+    const DruckKuehlenergieJahr spezifisch = druckKuehlenergieJahr(m_, false);
+    werte(spezifisch.bedarf, spezifisch.end, spezifisch.prim);
     zeilenbeginn(135, QStringLiteral("in kWh/(m² a)"));
     waagrecht(139);
     zeilenbeginn(140, T("Summe absolut", "Sum absolute"));
-    const double q = Qk_Jahr(m_);
-    const float e = Kuehl_Endenergie(m_, q);
-    werte(kelo::Kuehlenergie{sng(q), e, Kuehl_Primaerenergie(e)});
+    const DruckKuehlenergieJahr absolut = druckKuehlenergieJahr(m_, true);
+    werte(absolut.bedarf, absolut.end, absolut.prim);
     zeilenbeginn(143, QStringLiteral("in kWh/a"));
     waagrecht(147);
     senkrecht({25, 54, 53, 95, 135, 175}, 70, 147);

@@ -628,3 +628,35 @@ TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(QFile::exists(gut));
     EXPECT_EQ(p.dialogs.messages().size(), 1u);
 }
+
+namespace {
+// The text that ends at x on the line whose top is y, or "" when none does.
+std::string zelle(const FakePrintDevice& d, int seite, double x, double y) {
+    for (const Art& a : d.aufSeite(seite, Art::Text))
+        if (std::abs(a.y1 - y) < 1e-9 && std::abs(a.x2 - x) < 1e-6 && !a.text.isEmpty()) return a.text.toStdString();
+    return {};
+}
+}  // namespace
+
+// The year's cooling demand is one sum on both cooling pages and in both annual rows of the
+// cooling energy page: 100000 kWh in July and 0.05 kWh in August make 100000.05 kWh, which
+// prints 100000.1, although a Single running sum would have lost the 0.05.
+TEST(DruckDokument, TheYearsCoolingDemandIsOneSum) {
+    Druckprogramm p("kuehlsumme", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    m.A_N = 1;
+    m.Klimaeffizienz = 2.5f;
+    for (int mo = 1; mo <= 12; ++mo) m.Monate(mo).Qk = 0;
+    m.Monate(7).Qk = 100000;
+    m.Monate(8).Qk = 0.05f;
+    nurHaken(p.dialog(), {4, 7});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    EXPECT_EQ(zelle(f, 1, 104, 109), "100000,1");  // cooling balance, annual row
+    EXPECT_EQ(zelle(f, 2, 94, 132), "100000,1");   // cooling energy, specific sum (A_N 1)
+    EXPECT_EQ(zelle(f, 2, 94, 140), "100000,1");   // cooling energy, absolute sum
+    // End energy 100000.05 / 2.5 and primary energy three times that.
+    EXPECT_EQ(zelle(f, 2, 134, 140), "40000,0");
+    EXPECT_EQ(zelle(f, 2, 174, 140), "120000,1");
+}
