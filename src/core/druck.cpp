@@ -104,7 +104,9 @@ DruckStunden druckStunden(const Model& m) {
 
 DruckBilanzzeile druckBilanzMonat(const Model& m, int monat) {
     const Heizbilanzwerte w = heizbilanzMonat(m, monat);
-    return {w.Qtr, w.Qinf, w.Qtr + w.Qinf, w.Qi, w.Qsol, m.Monate(monat).eta, w.Qh};
+    const Monatswerte& mo = m.Monate(monat);
+    const float verluste = sng((static_cast<double>(mo.Qtr) + mo.Qinf) / nutzflaeche(m));
+    return {sng(w.Qtr), sng(w.Qinf), verluste, sng(w.Qi), sng(w.Qsol), mo.eta, sng(w.Qh)};
 }
 
 DruckBilanzzeile druckBilanzJahrAbsolut(const Model& m) {
@@ -113,7 +115,7 @@ DruckBilanzzeile druckBilanzJahrAbsolut(const Model& m) {
 
 DruckBilanzzeile druckBilanzJahrSpezifisch(const Model& m) {
     const Heizbilanzwerte w = heizbilanzJahr(m);
-    return {w.Qtr, w.Qinf, sng(w.Qtr + w.Qinf), w.Qi, w.Qsol, 0, w.Qh};
+    return {sng(w.Qtr), sng(w.Qinf), sng(w.Qtr + w.Qinf), sng(w.Qi), sng(w.Qsol), 0, sng(w.Qh)};
 }
 
 float druckBilanzMaximum(const Model& m) {

@@ -57,8 +57,9 @@ struct DruckStunden {
 DruckStunden druckStunden(const Model& m);
 
 // --- Heat balance page (kWh per m² of usable floor area; the heating window's values) ---
+// Every value a Single, as the report's heat balance holds them, so both print alike.
 struct DruckBilanzzeile {
-    double tr = 0, inf = 0, verluste = 0, qi = 0, qsol = 0, eta = 0, qh = 0;
+    float tr = 0, inf = 0, verluste = 0, qi = 0, qsol = 0, eta = 0, qh = 0;
 };
 DruckBilanzzeile druckBilanzMonat(const Model& m, int monat);
 // The annual rows: absolute (kWh/a, eta unused) and specific (kWh/(m² a)).

@@ -660,3 +660,20 @@ TEST(DruckDokument, TheYearsCoolingDemandIsOneSum) {
     EXPECT_EQ(zelle(f, 2, 134, 140), "40000,0");
     EXPECT_EQ(zelle(f, 2, 174, 140), "120000,1");
 }
+
+// The heat balance prints the model's Singles as Singles, as the report does: a utilisation
+// factor of 0.645 rounds half away from zero to 0.65 and specific transmission losses of
+// 1.15 to 1.2 (their binary values lie just below the half).
+TEST(DruckDokument, HeatBalancePrintsSinglesAsTheReportDoes) {
+    Druckprogramm p("bilanz_single", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    m.Monate(1).eta = 0.645f;
+    m.qtrs = 1.15f;
+    m.Qtr_Jahr = 2.5f;
+    nurHaken(p.dialog(), {3});
+    p.dialog()->Command1_Click();
+    EXPECT_EQ(zelle(p.drucker, 1, 157, 66), "0,65");   // January, utilisation factor
+    EXPECT_EQ(zelle(p.drucker, 1, 72, 123), "1,2");    // specific annual transmission losses
+    EXPECT_EQ(zelle(p.drucker, 1, 72, 115), "3");      // absolute, whole kWh, half away from zero
+}
