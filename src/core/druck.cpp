@@ -130,6 +130,7 @@ float druckBilanzMaximum(const Model& m) {
 namespace {
 DruckKuehlzeile kuehlzeile(const Kuehlwerte (&w)[3], int monat) {
     const auto wert = [monat](const Kuehlwerte& k) { return monat == 0 ? k.jahr : k.monat[static_cast<size_t>(monat)]; };
+    if (monat != 0) return {sng(wert(w[1])), wert(w[0]), sng(wert(w[2])), true};
     return {wert(w[1]), wert(w[0]), wert(w[2])};
 }
 DruckKuehlzeile kuehlzeile(const Model& m, int monat) {

@@ -73,6 +73,9 @@ struct DruckKuehlzeile {
     double bedarf = 0;         // kWh/m²
     double ueberProTag = 0;    // mean overheating hours per day
     double gradstunden = 0;    // K h
+    // A month's demand per m² and its degree hours are Singles, as the cooling window's
+    // tooltips and the report give them; the year's figures are sums in double.
+    bool einfach = false;
 };
 DruckKuehlzeile druckKuehlMonat(const Model& m, int monat);
 // Specific annual demand, the year's overheating hours per 365 days, the degree hours.

@@ -630,9 +630,10 @@ void Druckdokument::Kuehlbilanz() {
     kopfzeile({QStringLiteral("in kWh/m²"), T("(Anzahl Stunden pro Tag)", "(hours per day)"), QStringLiteral("in Kh")}, xs);
     waagrecht(58);
     auto werte = [&](const DruckKuehlzeile& z) {
-        zahl(z.bedarf, 104, 1);
+        auto wert = [&](double v, double x) { z.einfach ? zahl(sng(v), x, 1) : zahl(v, x, 1); };
+        wert(z.bedarf, 104);
         zahl(z.ueberProTag, 139, 1);
-        zahl(z.gradstunden, 174, 1);
+        wert(z.gradstunden, 174);
     };
     for (int mo = 1; mo <= 12; ++mo) {
         monatszeile(4 * mo + 55, mo);

@@ -677,3 +677,18 @@ TEST(DruckDokument, HeatBalancePrintsSinglesAsTheReportDoes) {
     EXPECT_EQ(zelle(p.drucker, 1, 72, 123), "1,2");    // specific annual transmission losses
     EXPECT_EQ(zelle(p.drucker, 1, 72, 115), "3");      // absolute, whole kWh, half away from zero
 }
+
+// A month's cooling demand per m² and its degree hours print as the Singles the cooling
+// window's tooltips and the report show: 1.15 K h rounds half away from zero to 1.2.
+TEST(DruckDokument, CoolingMonthsPrintTheirSingles) {
+    Druckprogramm p("kuehl_single", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    m.A_N = 1;
+    m.Monate(7).Kh = 1.15f;
+    m.Monate(7).Qk = 2.25f;
+    nurHaken(p.dialog(), {4});
+    p.dialog()->Command1_Click();
+    EXPECT_EQ(zelle(p.drucker, 1, 174, 4 * 7 + 56), "1,2");  // July, degree hours
+    EXPECT_EQ(zelle(p.drucker, 1, 104, 4 * 7 + 56), "2,3");  // July, demand per m²
+}
