@@ -903,18 +903,16 @@ void Druckdokument::Diagramm_Heizenergie() {
     const Monatsenergie werte = Monatsenergie_berechnen(m_);
     std::array<Energiepaar, 13> monat{};
     Energiepaar summe;
-    float hoechste = 0;
     for (int mo = 1; mo <= 12; ++mo) {
         Energiepaar& w = monat[static_cast<size_t>(mo)];
         w = {werte.E(mo), werte.H(mo), werte.P(mo), werte.Q(mo)};
-        if (sng(w.e + w.a) > hoechste) hoechste = sng(w.e + w.a);
-        if (sng(w.p + w.q) > hoechste) hoechste = sng(w.p + w.q);
         summe.e = sng(summe.e + w.e);
         summe.a = sng(summe.a + w.a);
         summe.p = sng(summe.p + w.p);
         summe.q = sng(summe.q + w.q);
     }
-    const double stufeMonat = druckStufeEnergieMonat(hoechste);
+    // The largest stacked month, end or primary energy, as the energy window's chart finds it.
+    const double stufeMonat = druckStufeEnergieMonat(werte.M);
     skala(33.5, 235, 5, 4, stufeMonat);
     for (int mo = 1; mo <= 12; ++mo) balken(36 + 8 * (mo - 1), 3, monat[static_cast<size_t>(mo)], stufeMonat);
 

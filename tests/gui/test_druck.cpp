@@ -692,3 +692,36 @@ TEST(DruckDokument, CoolingMonthsPrintTheirSingles) {
     EXPECT_EQ(zelle(p.drucker, 1, 174, 4 * 7 + 56), "1,2");  // July, degree hours
     EXPECT_EQ(zelle(p.drucker, 1, 104, 4 * 7 + 56), "2,3");  // July, demand per m²
 }
+
+// The heating energy charts of a year whose heating demand all falls in January: January's
+// share is 1000 kWh / 100 m² / 10 kWh/(m² a) = 1, so its bars are the annual figures
+// themselves, stacked 10.4 (end) and 11.4 (primary) high: step 5 on both charts, 0.8 mm per
+// kWh/m² above the base line at 235.
+TEST(DruckDokument, HeatingEnergyBarsOnTheirSteps) {
+    Druckprogramm p("heizbalken", "d");
+    Model& m = p.m();
+    ASSERT_FALSE(Traeger_ist_Strom(m));
+    m.A_N = 100;
+    m.qh_s = 10;
+    for (int mo = 1; mo <= 12; ++mo) m.Monate(mo).Qh = 0;
+    m.Monate(1).Qh = 1000;
+    m.q_HE_E = 10, m.q_HE_Strom = 0.4f, m.q_PE_E = 10, m.q_PE_Strom = 1.4f;
+    nurHaken(p.dialog(), {6});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const QRgb rot = qRgb(255, 0, 0), orange = qRgb(255, 128, 0), dunkelrot = qRgb(128, 0, 0), braun = qRgb(192, 64, 0);
+    EXPECT_TRUE(hatFlaeche(f, 1, 36, 235, 39, 235 - 10 * 0.8, rot));
+    EXPECT_TRUE(hatFlaeche(f, 1, 36, 235 - 10 * 0.8, 39, 235 - 10.4 * 0.8, orange));
+    EXPECT_TRUE(hatFlaeche(f, 1, 39, 235, 42, 235 - 10 * 0.8, dunkelrot));
+    EXPECT_TRUE(hatFlaeche(f, 1, 39, 235 - 10 * 0.8, 42, 235 - 11.4 * 0.8, braun));
+    EXPECT_TRUE(hatFlaeche(f, 1, 151, 235, 160, 235 - 10 * 0.8, rot));
+    EXPECT_TRUE(hatFlaeche(f, 1, 162, 235 - 10 * 0.8, 171, 235 - 11.4 * 0.8, braun));
+    // February has no share and no bar.
+    for (const Art& a : f.aufSeite(1, Art::Flaeche)) EXPECT_FALSE(a.x1 == 44 && a.y1 == 235);
+    // The top tick labels " 25" of both charts, ending 1.5 mm left of their axes.
+    const auto oben = textBei(f, 1, QStringLiteral(" 25"));
+    ASSERT_EQ(oben.size(), 2u);
+    EXPECT_NEAR(oben[0].x2, 33.5, 1e-9);
+    EXPECT_NEAR(oben[1].x2, 148.5, 1e-9);
+    EXPECT_NEAR(oben[0].y1, 235 - 20 - 1.5, 1e-9);
+}
