@@ -712,7 +712,7 @@ void Druckdokument::Fensterbilanz() {
     d_.CurrentX = 30;
     text(T("Südabweichung:", "Deviation from South direction:"), false);
     text(QStringLiteral("  "), false);
-    text(QString::number(std::abs(static_cast<int>(m_.orient))), false);
+    text(qs(formatPattern(std::abs(static_cast<int>(m_.orient)), "0", m_.Dezimalzeichen)), false);
     text(QStringLiteral(" ° "), false);
     if (m_.orient < 0)
         text(T("nach Osten", "to East"), true);

@@ -725,3 +725,24 @@ TEST(DruckDokument, HeatingEnergyBarsOnTheirSteps) {
     EXPECT_NEAR(oben[1].x2, 148.5, 1e-9);
     EXPECT_NEAR(oben[0].y1, 235 - 20 - 1.5, 1e-9);
 }
+
+// The deviation line prints the size of the turn and its direction in words.
+TEST(DruckDokument, DeviationLineInBothDirections) {
+    Druckprogramm p("abweichung", "d");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {5});
+    const struct {
+        int16_t orient;
+        QStringList zeile;
+    } faelle[] = {{-30, {"  ", "30", " ° ", "nach Osten"}}, {45, {"  ", "45", " ° ", "nach Westen"}}};
+    for (const auto& fall : faelle) {
+        p.drucker.ausgaben.clear();
+        m.orient = fall.orient;
+        p.dialog()->Command1_Click();
+        const QStringList t = p.drucker.texte(1);
+        const int zeile = static_cast<int>(t.indexOf("Südabweichung:"));
+        ASSERT_GE(zeile, 0);
+        EXPECT_EQ(t.mid(zeile + 1, 4), fall.zeile) << fall.orient;
+        EXPECT_EQ(textBei(p.drucker, 1, QStringLiteral("Südabweichung:")).front().x1, 30);
+    }
+}
