@@ -205,20 +205,6 @@ TEST(DruckHeizenergie, MonthlySharesOfTheAnnualFigures) {
     EXPECT_EQ(null.primSumme, 0);
 }
 
-// The annual balance charts are scaled by the specific annual losses, which the monthly
-// balance leaves in q_max_Jahresbilanz.
-TEST(DruckBilanz, TheMonthlyBalanceLeavesTheAnnualScaleMaximum) {
-    const std::string dir = test::tempFolder("druck_qmax");
-    test::writeClimate(dir, "kalt.met", 49.75, -6.6, -1, [](int) { return test::Hour{2.0, 0, 0}; });
-    Model m;
-    Standardwerte(m);
-    m.Sprache = "d";
-    ASSERT_TRUE(klima_laden(m, dir, "kalt.met").ok);
-    Berechnen(m);
-    ASSERT_GT(m.qtrs, 0);
-    EXPECT_EQ(m.q_max_Jahresbilanz, sng(m.qinfs + m.qtrs));
-}
-
 // Every row of the printed charts' step tables, as the rules list them from the top down:
 // just below a bound the row's step holds, on the bound the next coarser one (the start
 // value above the first bound).
@@ -249,4 +235,18 @@ TEST(DruckStufen, EveryRowOfTheTables) {
             darueber = stufe;
         }
     }
+}
+
+// The annual balance charts are scaled by the specific annual losses, which the monthly
+// balance leaves in q_max_Jahresbilanz.
+TEST(DruckBilanz, TheMonthlyBalanceLeavesTheAnnualScaleMaximum) {
+    const std::string dir = test::tempFolder("druck_qmax");
+    test::writeClimate(dir, "kalt.met", 49.75, -6.6, -1, [](int) { return test::Hour{2.0, 0, 0}; });
+    Model m;
+    Standardwerte(m);
+    m.Sprache = "d";
+    ASSERT_TRUE(klima_laden(m, dir, "kalt.met").ok);
+    Berechnen(m);
+    ASSERT_GT(m.qtrs, 0);
+    EXPECT_EQ(m.q_max_Jahresbilanz, sng(m.qinfs + m.qtrs));
 }

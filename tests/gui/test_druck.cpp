@@ -607,28 +607,6 @@ TEST(DruckDokument, CoolingChartBars) {
     EXPECT_NEAR(top[0].x2, 33.5, 1e-9);
 }
 
-// A PDF file that cannot be created is reported, and nothing claims success.
-TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
-    QtPrintDevice pdf;
-    Druckprogramm p("pdf_fehler", "e", &pdf);
-    const QString datei = QString::fromStdString(p.dir + "/fehlt/ausdruck.pdf");  // no such folder
-    p.dialogs.fileAnswers.push_back(datei);
-    pdf.setAusgabedatei(QString());
-    nurHaken(p.dialog(), {2});
-    p.dialog()->Command1_Click();
-    EXPECT_FALSE(QFile::exists(datei));
-    const auto msgs = p.dialogs.messages();
-    ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_TRUE(msgs[0].text.startsWith("The document could not be printed:")) << msgs[0].text.toStdString();
-    EXPECT_TRUE(msgs[0].text.contains(datei));
-    // The next run into a good file works.
-    const QString gut = QString::fromStdString(p.dir + "/ausdruck.pdf");
-    p.dialogs.fileAnswers.push_back(gut);
-    p.dialog()->Command1_Click();
-    EXPECT_TRUE(QFile::exists(gut));
-    EXPECT_EQ(p.dialogs.messages().size(), 1u);
-}
-
 namespace {
 // The text that ends at x on the line whose top is y, or "" when none does.
 std::string zelle(const FakePrintDevice& d, int seite, double x, double y) {
@@ -745,4 +723,95 @@ TEST(DruckDokument, DeviationLineInBothDirections) {
         EXPECT_EQ(t.mid(zeile + 1, 4), fall.zeile) << fall.orient;
         EXPECT_EQ(textBei(p.drucker, 1, QStringLiteral("Südabweichung:")).front().x1, 30);
     }
+}
+
+// The legends, captions and unit labels of the balance and cooling pages where the rules put
+// them: each text by its left edge (or its right edge, `rechts`), top and size, each swatch
+// by its corners and colour.
+TEST(DruckDokument, LegendsAndCaptionsOfTheBalancePages) {
+    Druckprogramm p("legenden", "d");
+    nurHaken(p.dialog(), {3, 4, 5, 7});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const struct {
+        int seite;
+        const char* text;
+        double x, y;
+        bool rechts;
+        double groesse;
+    } texte[] = {
+        {1, "Legende", 30, 218, false, 10},          {1, "Lüftungsverluste", 75, 229, true, 10},
+        {1, "Transmissionsverluste", 75, 244, true, 10}, {1, "Heizwärmebedarf", 125, 226.5, false, 10},
+        {1, "Solare Gewinne", 125, 236.5, false, 10}, {1, "Interne Gewinne", 125, 246.5, false, 10},
+        {1, "Jahresbilanz", 152.5, 206, false, 8},   {1, "kWh/(m² a)", 143, 140, false, 8},
+        {1, "kWh/(m² Monat)", 31.5, 140, false, 8},
+        {2, "Legende:", 30, 215, false, 10},         {2, "Kühlbedarf", 85, 223.5, false, 10},
+        {2, "in kWh / m²", 85, 228.5, false, 10},    {2, "Durchschnittliche Überwärmung", 85, 241.5, false, 10},
+        {2, "pro Tag in Stunden", 85, 246.5, false, 10}, {2, "Std./Tag", 29, 165, false, 8},
+        {2, "Std./Tag", 144, 165, false, 8},         {2, "Jahresmittel", 153.5, 201, false, 8},
+        {2, "Jahressumme", 153.5, 156, false, 8},    {2, "kWh/(m² Monat)", 29, 120, false, 8},
+        {2, "kWh/(m² a)", 144, 120, false, 8},
+        {3, "Orientierung:", 25, 50, false, 12},     {3, "Gewinne / Verluste:", 25, 90, false, 12},
+        {3, "Legende:", 30, 223, false, 10},         {3, "Solare Gewinne", 75, 234, true, 10},
+        {3, "Transmissionsverluste", 125, 231.5, false, 10}, {3, "durch Fenster", 125, 236.5, false, 10},
+        {3, "kWh/a", 45, 136, false, 8},
+        {4, "Effizienzfaktor Klimaanlage:", 25, 50, false, 10}, {4, "Legende:", 30, 233, false, 10},
+        {4, "Kühlenergiebedarf", 75, 244, true, 10}, {4, "Primärenergiebedarf", 125, 244, false, 10},
+        {4, "Jahresbedarf", 153.5, 221, false, 8},   {4, "kWh/(m² a)", 26, 155, false, 8},
+    };
+    for (const auto& t : texte) {
+        bool da = false;
+        for (const Art& a : textBei(f, t.seite, QString::fromUtf8(t.text)))
+            da = da || (std::abs((t.rechts ? a.x2 : a.x1) - t.x) < 1e-6 && std::abs(a.y1 - t.y) < 1e-9 &&
+                        a.font.size == t.groesse);
+        EXPECT_TRUE(da) << "page " << t.seite << ": " << t.text;
+    }
+    const struct {
+        int seite;
+        double x1, y1, x2, y2;
+        QRgb farbe;
+    } felder[] = {
+        {1, 80, 224, 95, 239, qRgb(255, 0, 255)},  {1, 80, 239, 95, 254, qRgb(0, 255, 255)},
+        {1, 105, 224, 120, 234, qRgb(255, 0, 0)},  {1, 105, 234, 120, 244, qRgb(255, 255, 0)},
+        {1, 105, 244, 120, 254, qRgb(0, 0, 255)},  {2, 65, 221, 80, 236, qRgb(0, 0, 255)},
+        {2, 65, 239, 80, 254, qRgb(255, 128, 0)},  {3, 80, 229, 95, 244, qRgb(255, 255, 0)},
+        {3, 120, 229, 105, 244, qRgb(0, 255, 255)}, {4, 80, 239, 95, 254, qRgb(0, 0, 255)},
+        {4, 120, 239, 105, 254, qRgb(0, 0, 64)},
+    };
+    for (const auto& b : felder)
+        EXPECT_TRUE(hatFlaeche(f, b.seite, b.x1, b.y1, b.x2, b.y2, b.farbe)) << "page " << b.seite << " " << b.x1 << " " << b.y1;
+    // The loss and gain headings of the heat balance legend centred on 87.5 and 112.5.
+    const auto verluste = textBei(f, 1, QStringLiteral("Verluste")), gewinne = textBei(f, 1, QStringLiteral("Gewinne"));
+    ASSERT_EQ(verluste.size(), 1u);
+    EXPECT_NEAR((verluste[0].x1 + verluste[0].x2) / 2, 87.5, 1e-6);
+    bool mitte = false;
+    for (const Art& a : gewinne) mitte = mitte || (a.y1 == 218 && std::abs((a.x1 + a.x2) / 2 - 112.5) < 1e-6);
+    EXPECT_TRUE(mitte);
+    // The unit of the annual cooling energy chart centred on its axis at 150.
+    bool einheit = false;
+    for (const Art& a : textBei(f, 4, QStringLiteral("kWh/(m² a)")))
+        einheit = einheit || (a.y1 == 155 && std::abs((a.x1 + a.x2) / 2 - 150) < 1e-6);
+    EXPECT_TRUE(einheit);
+}
+
+// A PDF file that cannot be created is reported, and nothing claims success.
+TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
+    QtPrintDevice pdf;
+    Druckprogramm p("pdf_fehler", "e", &pdf);
+    const QString datei = QString::fromStdString(p.dir + "/fehlt/ausdruck.pdf");  // no such folder
+    p.dialogs.fileAnswers.push_back(datei);
+    pdf.setAusgabedatei(QString());
+    nurHaken(p.dialog(), {2});
+    p.dialog()->Command1_Click();
+    EXPECT_FALSE(QFile::exists(datei));
+    const auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_TRUE(msgs[0].text.startsWith("The document could not be printed:")) << msgs[0].text.toStdString();
+    EXPECT_TRUE(msgs[0].text.contains(datei));
+    // The next run into a good file works.
+    const QString gut = QString::fromStdString(p.dir + "/ausdruck.pdf");
+    p.dialogs.fileAnswers.push_back(gut);
+    p.dialog()->Command1_Click();
+    EXPECT_TRUE(QFile::exists(gut));
+    EXPECT_EQ(p.dialogs.messages().size(), 1u);
 }
