@@ -109,7 +109,9 @@ DruckStunden druckStunden(const Model& m) {
 
 DruckBilanzzeile druckBilanzMonat(const Model& m, int monat) {
     const Heizbilanzwerte w = heizbilanzMonat(m, monat);
-    return {w.Qtr, w.Qinf, w.Qtr + w.Qinf, w.Qi, w.Qsol, m.Monate(monat).eta, w.Qh};
+    const Monatswerte& mo = m.Monate(monat);
+    const float verluste = sng((static_cast<double>(mo.Qtr) + mo.Qinf) / nutzflaeche(m));
+    return {sng(w.Qtr), sng(w.Qinf), verluste, sng(w.Qi), sng(w.Qsol), mo.eta, sng(w.Qh)};
 }
 
 DruckBilanzzeile druckBilanzJahrAbsolut(const Model& m) {
@@ -118,7 +120,7 @@ DruckBilanzzeile druckBilanzJahrAbsolut(const Model& m) {
 
 DruckBilanzzeile druckBilanzJahrSpezifisch(const Model& m) {
     const Heizbilanzwerte w = heizbilanzJahr(m);
-    return {w.Qtr, w.Qinf, sng(w.Qtr + w.Qinf), w.Qi, w.Qsol, 0, w.Qh};
+    return {sng(w.Qtr), sng(w.Qinf), sng(w.Qtr + w.Qinf), sng(w.Qi), sng(w.Qsol), 0, sng(w.Qh)};
 }
 
 float druckBilanzMaximum(const Model& m) {
@@ -133,6 +135,7 @@ float druckBilanzMaximum(const Model& m) {
 namespace {
 DruckKuehlzeile kuehlzeile(const Kuehlwerte (&w)[3], int monat) {
     const auto wert = [monat](const Kuehlwerte& k) { return monat == 0 ? k.jahr : k.monat[static_cast<size_t>(monat)]; };
+    if (monat != 0) return {sng(wert(w[1])), wert(w[0]), sng(wert(w[2])), true};
     return {wert(w[1]), wert(w[0]), wert(w[2])};
 }
 DruckKuehlzeile kuehlzeile(const Model& m, int monat) {
@@ -179,6 +182,12 @@ DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut) {
     const double f = absolut ? m.A_N : 1.0;
     return {sng(m.q_HE_E * f), sng(m.q_HE_Strom * f), sng(sng(m.q_HE_Strom + m.q_HE_E) * f),
             sng(m.q_PE_E * f), sng(m.q_PE_Strom * f), sng(sng(m.q_PE_Strom + m.q_PE_E) * f)};
+}
+
+DruckKuehlenergieJahr druckKuehlenergieJahr(const Model& m, bool absolut) {
+    const double q = absolut ? Qk_Jahr(m) : druckKuehlJahr(m).bedarf;
+    const float e = Kuehl_Endenergie(m, q);
+    return {q, e, Kuehl_Primaerenergie(e)};
 }
 
 

@@ -57,8 +57,9 @@ struct DruckStunden {
 DruckStunden druckStunden(const Model& m);
 
 // --- Heat balance page (kWh per m² of usable floor area; the heating window's values) ---
+// Every value a Single, as the report's heat balance holds them, so both print alike.
 struct DruckBilanzzeile {
-    double tr = 0, inf = 0, verluste = 0, qi = 0, qsol = 0, eta = 0, qh = 0;
+    float tr = 0, inf = 0, verluste = 0, qi = 0, qsol = 0, eta = 0, qh = 0;
 };
 DruckBilanzzeile druckBilanzMonat(const Model& m, int monat);
 // The annual rows: absolute (kWh/a, eta unused) and specific (kWh/(m² a)).
@@ -72,6 +73,9 @@ struct DruckKuehlzeile {
     double bedarf = 0;         // kWh/m²
     double ueberProTag = 0;    // mean overheating hours per day
     double gradstunden = 0;    // K h
+    // A month's demand per m² and its degree hours are Singles, as the cooling window's
+    // tooltips and the report give them; the year's figures are sums in double.
+    bool einfach = false;
 };
 DruckKuehlzeile druckKuehlMonat(const Model& m, int monat);
 // Specific annual demand, the year's overheating hours per 365 days, the degree hours.
@@ -96,5 +100,14 @@ struct DruckEnergiezeile {
 DruckEnergiezeile druckHeizenergieMonat(const Model& m, int monat);
 // The annual figures themselves (specific) and times A_N (absolute).
 DruckEnergiezeile druckHeizenergieJahr(const Model& m, bool absolut);
+
+// The annual rows of the cooling energy page, specific (kWh/(m² a)) or absolute (kWh/a): the
+// year's cooling demand summed as the cooling window and the overview sum it (in double, the
+// same figure as the cooling balance page's annual row), its end energy and primary energy.
+struct DruckKuehlenergieJahr {
+    double bedarf = 0;
+    float end = 0, prim = 0;
+};
+DruckKuehlenergieJahr druckKuehlenergieJahr(const Model& m, bool absolut);
 
 }  // namespace kelo

@@ -630,9 +630,10 @@ void Druckdokument::Kuehlbilanz() {
     kopfzeile({QStringLiteral("in kWh/m²"), T("(Anzahl Stunden pro Tag)", "(hours per day)"), QStringLiteral("in Kh")}, xs);
     waagrecht(58);
     auto werte = [&](const DruckKuehlzeile& z) {
-        zahl(z.bedarf, 104, 1);
+        auto wert = [&](double v, double x) { z.einfach ? zahl(sng(v), x, 1) : zahl(v, x, 1); };
+        wert(z.bedarf, 104);
         zahl(z.ueberProTag, 139, 1);
-        zahl(z.gradstunden, 174, 1);
+        wert(z.gradstunden, 174);
     };
     for (int mo = 1; mo <= 12; ++mo) {
         monatszeile(4 * mo + 55, mo);
@@ -711,7 +712,7 @@ void Druckdokument::Fensterbilanz() {
     d_.CurrentX = 30;
     text(T("Südabweichung:", "Deviation from South direction:"), false);
     text(QStringLiteral("  "), false);
-    text(QString::number(std::abs(static_cast<int>(m_.orient))), false);
+    text(qs(formatPattern(std::abs(static_cast<int>(m_.orient)), "0", m_.Dezimalzeichen)), false);
     text(QStringLiteral(" ° "), false);
     if (m_.orient < 0)
         text(T("nach Osten", "to East"), true);
@@ -902,18 +903,16 @@ void Druckdokument::Diagramm_Heizenergie() {
     const Monatsenergie werte = Monatsenergie_berechnen(m_);
     std::array<Energiepaar, 13> monat{};
     Energiepaar summe;
-    float hoechste = 0;
     for (int mo = 1; mo <= 12; ++mo) {
         Energiepaar& w = monat[static_cast<size_t>(mo)];
         w = {werte.E(mo), werte.H(mo), werte.P(mo), werte.Q(mo)};
-        if (sng(w.e + w.a) > hoechste) hoechste = sng(w.e + w.a);
-        if (sng(w.p + w.q) > hoechste) hoechste = sng(w.p + w.q);
         summe.e = sng(summe.e + w.e);
         summe.a = sng(summe.a + w.a);
         summe.p = sng(summe.p + w.p);
         summe.q = sng(summe.q + w.q);
     }
-    const double stufeMonat = druckStufeEnergieMonat(hoechste);
+    // The largest stacked month, end or primary energy, as the energy window's chart finds it.
+    const double stufeMonat = druckStufeEnergieMonat(werte.M);
     skala(33.5, 235, 5, 4, stufeMonat);
     for (int mo = 1; mo <= 12; ++mo) balken(36 + 8 * (mo - 1), 3, monat[static_cast<size_t>(mo)], stufeMonat);
 
@@ -956,25 +955,27 @@ void Druckdokument::Kuehlenergie() {
     const QString kwh = QStringLiteral("in kWh/m²");
     kopfzeile({kwh, kwh, kwh}, xs);
     waagrecht(81);
-    auto werte = [&](const kelo::Kuehlenergie& k) {
-        zahl(k.qk, 94, 1);
-        zahl(k.e, 134, 1);
-        zahl(k.p, 174, 1);
+    auto werte = [&](const auto& bedarf, float e, float p) {
+        zahl(bedarf, 94, 1);
+        zahl(e, 134, 1);
+        zahl(p, 174, 1);
     };
     for (int mo = 1; mo <= 12; ++mo) {
         monatszeile(78 + 4 * mo, mo);
-        werte(Kuehlenergie_Monat(m_, mo));
+        const kelo::Kuehlenergie k = Kuehlenergie_Monat(m_, mo);
+        werte(k.qk, k.e, k.p);
     }
     waagrecht(130);
     waagrecht(131);
+    // Both annual rows from one sum of the year's cooling demand, the one the screen shows.
     zeilenbeginn(132, T("Summe spezifisch", "Sum specific"));
-    werte(Kuehlenergie_Jahr(m_));
+    const DruckKuehlenergieJahr spezifisch = druckKuehlenergieJahr(m_, false);
+    werte(spezifisch.bedarf, spezifisch.end, spezifisch.prim);
     zeilenbeginn(135, QStringLiteral("in kWh/(m² a)"));
     waagrecht(139);
     zeilenbeginn(140, T("Summe absolut", "Sum absolute"));
-    const double q = Qk_Jahr(m_);
-    const float e = Kuehl_Endenergie(m_, q);
-    werte(kelo::Kuehlenergie{sng(q), e, Kuehl_Primaerenergie(e)});
+    const DruckKuehlenergieJahr absolut = druckKuehlenergieJahr(m_, true);
+    werte(absolut.bedarf, absolut.end, absolut.prim);
     zeilenbeginn(143, QStringLiteral("in kWh/a"));
     waagrecht(147);
     senkrecht({25, 54, 53, 95, 135, 175}, 70, 147);

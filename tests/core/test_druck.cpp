@@ -217,6 +217,38 @@ TEST(DruckHeizenergie, MonthlySharesOfTheAnnualFigures) {
     EXPECT_EQ(null.primSumme, 0);
 }
 
+// Every row of the printed charts' step tables, as the rules list them from the top down:
+// just below a bound the row's step holds, on the bound the next coarser one (the start
+// value above the first bound).
+TEST(DruckStufen, EveryRowOfTheTables) {
+    struct Tabelle {
+        double (*stufe)(double);
+        double start;
+        std::vector<std::pair<double, double>> zeilen;  // bound, step below it
+    } tabellen[] = {
+        {druckStufeJahresbilanz, 10000, {{10000, 2000}, {7500, 1500}, {5000, 1000}, {2500, 500}, {1000, 200},
+                                         {750, 150}, {500, 100}, {250, 50}, {100, 20}, {75, 15}, {50, 10},
+                                         {25, 5}, {10, 2}}},
+        {druckStufeMonatsbilanz, 500, {{1000, 200}, {750, 150}, {500, 100}, {250, 50}, {100, 20}, {75, 15},
+                                       {50, 10}, {25, 5}, {10, 2}, {5, 1}}},
+        {druckStufeFenster, 200000, {{250000, 50000}, {100000, 20000}, {75000, 15000}, {50000, 10000},
+                                     {25000, 5000}, {10000, 2000}, {7500, 1500}, {5000, 1000}, {2500, 500},
+                                     {1000, 200}}},
+        {druckStufeEnergieMonat, 50000, {{50000, 10000}, {25000, 5000}, {10000, 2000}, {5000, 1000}, {2500, 500},
+                                         {1000, 200}, {500, 100}, {250, 50}, {100, 20}, {50, 10}, {25, 5},
+                                         {10, 2}, {5, 1}}},
+        {druckStufeEnergieJahr, 500, {{500, 100}, {250, 50}, {100, 20}, {50, 10}, {25, 5}, {10, 2}, {5, 1}}},
+    };
+    for (const Tabelle& t : tabellen) {
+        double darueber = t.start;
+        for (const auto& [grenze, stufe] : t.zeilen) {
+            EXPECT_EQ(t.stufe(grenze), darueber) << grenze;
+            EXPECT_EQ(t.stufe(grenze * (1 - 1e-9)), stufe) << grenze;
+            darueber = stufe;
+        }
+    }
+}
+
 // The annual balance charts are scaled by the specific annual losses, which the monthly
 // balance leaves in q_max_Jahresbilanz.
 TEST(DruckBilanz, TheMonthlyBalanceLeavesTheAnnualScaleMaximum) {

@@ -1060,6 +1060,193 @@ TEST(DruckDokument, CoolingChartBars) {
     EXPECT_NEAR(top[0].x2, 33.5, 1e-9);
 }
 
+namespace {
+// The text that ends at x on the line whose top is y, or "" when none does.
+std::string zelle(const FakePrintDevice& d, int seite, double x, double y) {
+    for (const Art& a : d.aufSeite(seite, Art::Text))
+        if (std::abs(a.y1 - y) < 1e-9 && std::abs(a.x2 - x) < 1e-6 && !a.text.isEmpty()) return a.text.toStdString();
+    return {};
+}
+}  // namespace
+
+// The year's cooling demand is one sum on both cooling pages and in both annual rows of the
+// cooling energy page: 100000 kWh in July and 0.05 kWh in August make 100000.05 kWh, which
+// prints 100000.1, although a Single running sum would have lost the 0.05.
+TEST(DruckDokument, TheYearsCoolingDemandIsOneSum) {
+    Druckprogramm p("kuehlsumme", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    m.A_N = 1;
+    m.Klimaeffizienz = 2.5f;
+    for (int mo = 1; mo <= 12; ++mo) m.Monate(mo).Qk = 0;
+    m.Monate(7).Qk = 100000;
+    m.Monate(8).Qk = 0.05f;
+    nurHaken(p.dialog(), {4, 7});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    EXPECT_EQ(zelle(f, 1, 104, 109), "100000,1");  // cooling balance, annual row
+    EXPECT_EQ(zelle(f, 2, 94, 132), "100000,1");   // cooling energy, specific sum (A_N 1)
+    EXPECT_EQ(zelle(f, 2, 94, 140), "100000,1");   // cooling energy, absolute sum
+    // End energy 100000.05 / 2.5 and primary energy three times that.
+    EXPECT_EQ(zelle(f, 2, 134, 140), "40000,0");
+    EXPECT_EQ(zelle(f, 2, 174, 140), "120000,1");
+}
+
+// The heat balance prints the model's Singles as Singles, as the report does: a utilisation
+// factor of 0.645 rounds half away from zero to 0.65 and specific transmission losses of
+// 1.15 to 1.2 (their binary values lie just below the half).
+TEST(DruckDokument, HeatBalancePrintsSinglesAsTheReportDoes) {
+    Druckprogramm p("bilanz_single", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    m.Monate(1).eta = 0.645f;
+    m.qtrs = 1.15f;
+    m.Qtr_Jahr = 2.5f;
+    nurHaken(p.dialog(), {3});
+    p.dialog()->Command1_Click();
+    EXPECT_EQ(zelle(p.drucker, 1, 157, 66), "0,65");   // January, utilisation factor
+    EXPECT_EQ(zelle(p.drucker, 1, 72, 123), "1,2");    // specific annual transmission losses
+    EXPECT_EQ(zelle(p.drucker, 1, 72, 115), "3");      // absolute, whole kWh, half away from zero
+}
+
+// A month's cooling demand per m² and its degree hours print as the Singles the cooling
+// window's tooltips and the report show: 1.15 K h rounds half away from zero to 1.2.
+TEST(DruckDokument, CoolingMonthsPrintTheirSingles) {
+    Druckprogramm p("kuehl_single", "d");
+    Model& m = p.m();
+    m.Dezimalzeichen = ',';
+    m.A_N = 1;
+    m.Monate(7).Kh = 1.15f;
+    m.Monate(7).Qk = 2.25f;
+    nurHaken(p.dialog(), {4});
+    p.dialog()->Command1_Click();
+    EXPECT_EQ(zelle(p.drucker, 1, 174, 4 * 7 + 56), "1,2");  // July, degree hours
+    EXPECT_EQ(zelle(p.drucker, 1, 104, 4 * 7 + 56), "2,3");  // July, demand per m²
+}
+
+// The heating energy charts of a year whose heating demand all falls in January: January's
+// share is 1000 kWh / 100 m² / 10 kWh/(m² a) = 1, so its bars are the annual figures
+// themselves, stacked 10.4 (end) and 11.4 (primary) high: step 5 on both charts, 0.8 mm per
+// kWh/m² above the base line at 235.
+TEST(DruckDokument, HeatingEnergyBarsOnTheirSteps) {
+    Druckprogramm p("heizbalken", "d");
+    Model& m = p.m();
+    ASSERT_FALSE(Traeger_ist_Strom(m));
+    m.A_N = 100;
+    m.qh_s = 10;
+    for (int mo = 1; mo <= 12; ++mo) m.Monate(mo).Qh = 0;
+    m.Monate(1).Qh = 1000;
+    m.q_HE_E = 10, m.q_HE_Strom = 0.4f, m.q_PE_E = 10, m.q_PE_Strom = 1.4f;
+    nurHaken(p.dialog(), {6});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const QRgb rot = qRgb(255, 0, 0), orange = qRgb(255, 128, 0), dunkelrot = qRgb(128, 0, 0), braun = qRgb(192, 64, 0);
+    EXPECT_TRUE(hatFlaeche(f, 1, 36, 235, 39, 235 - 10 * 0.8, rot));
+    EXPECT_TRUE(hatFlaeche(f, 1, 36, 235 - 10 * 0.8, 39, 235 - 10.4 * 0.8, orange));
+    EXPECT_TRUE(hatFlaeche(f, 1, 39, 235, 42, 235 - 10 * 0.8, dunkelrot));
+    EXPECT_TRUE(hatFlaeche(f, 1, 39, 235 - 10 * 0.8, 42, 235 - 11.4 * 0.8, braun));
+    EXPECT_TRUE(hatFlaeche(f, 1, 151, 235, 160, 235 - 10 * 0.8, rot));
+    EXPECT_TRUE(hatFlaeche(f, 1, 162, 235 - 10 * 0.8, 171, 235 - 11.4 * 0.8, braun));
+    // February has no share and no bar.
+    for (const Art& a : f.aufSeite(1, Art::Flaeche)) EXPECT_FALSE(a.x1 == 44 && a.y1 == 235);
+    // The top tick labels " 25" of both charts, ending 1.5 mm left of their axes.
+    const auto oben = textBei(f, 1, QStringLiteral(" 25"));
+    ASSERT_EQ(oben.size(), 2u);
+    EXPECT_NEAR(oben[0].x2, 33.5, 1e-9);
+    EXPECT_NEAR(oben[1].x2, 148.5, 1e-9);
+    EXPECT_NEAR(oben[0].y1, 235 - 20 - 1.5, 1e-9);
+}
+
+// The deviation line prints the size of the turn and its direction in words.
+TEST(DruckDokument, DeviationLineInBothDirections) {
+    Druckprogramm p("abweichung", "d");
+    Model& m = p.m();
+    nurHaken(p.dialog(), {5});
+    const struct {
+        int16_t orient;
+        QStringList zeile;
+    } faelle[] = {{-30, {"  ", "30", " ° ", "nach Osten"}}, {45, {"  ", "45", " ° ", "nach Westen"}}};
+    for (const auto& fall : faelle) {
+        p.drucker.ausgaben.clear();
+        m.orient = fall.orient;
+        p.dialog()->Command1_Click();
+        const QStringList t = p.drucker.texte(1);
+        const int zeile = static_cast<int>(t.indexOf("Südabweichung:"));
+        ASSERT_GE(zeile, 0);
+        EXPECT_EQ(t.mid(zeile + 1, 4), fall.zeile) << fall.orient;
+        EXPECT_EQ(textBei(p.drucker, 1, QStringLiteral("Südabweichung:")).front().x1, 30);
+    }
+}
+
+// The legends, captions and unit labels of the balance and cooling pages where the rules put
+// them: each text by its left edge (or its right edge, `rechts`), top and size, each swatch
+// by its corners and colour.
+TEST(DruckDokument, LegendsAndCaptionsOfTheBalancePages) {
+    Druckprogramm p("legenden", "d");
+    nurHaken(p.dialog(), {3, 4, 5, 7});
+    p.dialog()->Command1_Click();
+    const FakePrintDevice& f = p.drucker;
+    const struct {
+        int seite;
+        const char* text;
+        double x, y;
+        bool rechts;
+        double groesse;
+    } texte[] = {
+        {1, "Legende", 30, 218, false, 10},          {1, "Lüftungsverluste", 75, 229, true, 10},
+        {1, "Transmissionsverluste", 75, 244, true, 10}, {1, "Heizwärmebedarf", 125, 226.5, false, 10},
+        {1, "Solare Gewinne", 125, 236.5, false, 10}, {1, "Interne Gewinne", 125, 246.5, false, 10},
+        {1, "Jahresbilanz", 152.5, 206, false, 8},   {1, "kWh/(m² a)", 143, 140, false, 8},
+        {1, "kWh/(m² Monat)", 31.5, 140, false, 8},
+        {2, "Legende:", 30, 215, false, 10},         {2, "Kühlbedarf", 85, 223.5, false, 10},
+        {2, "in kWh / m²", 85, 228.5, false, 10},    {2, "Durchschnittliche Überwärmung", 85, 241.5, false, 10},
+        {2, "pro Tag in Stunden", 85, 246.5, false, 10}, {2, "Std./Tag", 29, 165, false, 8},
+        {2, "Std./Tag", 144, 165, false, 8},         {2, "Jahresmittel", 153.5, 201, false, 8},
+        {2, "Jahressumme", 153.5, 156, false, 8},    {2, "kWh/(m² Monat)", 29, 120, false, 8},
+        {2, "kWh/(m² a)", 144, 120, false, 8},
+        {3, "Orientierung:", 25, 50, false, 12},     {3, "Gewinne / Verluste:", 25, 90, false, 12},
+        {3, "Legende:", 30, 223, false, 10},         {3, "Solare Gewinne", 75, 234, true, 10},
+        {3, "Transmissionsverluste", 125, 231.5, false, 10}, {3, "durch Fenster", 125, 236.5, false, 10},
+        {3, "kWh/a", 45, 136, false, 8},
+        {4, "Effizienzfaktor Klimaanlage:", 25, 50, false, 10}, {4, "Legende:", 30, 233, false, 10},
+        {4, "Kühlenergiebedarf", 75, 244, true, 10}, {4, "Primärenergiebedarf", 125, 244, false, 10},
+        {4, "Jahresbedarf", 153.5, 221, false, 8},   {4, "kWh/(m² a)", 26, 155, false, 8},
+    };
+    for (const auto& t : texte) {
+        bool da = false;
+        for (const Art& a : textBei(f, t.seite, QString::fromUtf8(t.text)))
+            da = da || (std::abs((t.rechts ? a.x2 : a.x1) - t.x) < 1e-6 && std::abs(a.y1 - t.y) < 1e-9 &&
+                        a.font.size == t.groesse);
+        EXPECT_TRUE(da) << "page " << t.seite << ": " << t.text;
+    }
+    const struct {
+        int seite;
+        double x1, y1, x2, y2;
+        QRgb farbe;
+    } felder[] = {
+        {1, 80, 224, 95, 239, qRgb(255, 0, 255)},  {1, 80, 239, 95, 254, qRgb(0, 255, 255)},
+        {1, 105, 224, 120, 234, qRgb(255, 0, 0)},  {1, 105, 234, 120, 244, qRgb(255, 255, 0)},
+        {1, 105, 244, 120, 254, qRgb(0, 0, 255)},  {2, 65, 221, 80, 236, qRgb(0, 0, 255)},
+        {2, 65, 239, 80, 254, qRgb(255, 128, 0)},  {3, 80, 229, 95, 244, qRgb(255, 255, 0)},
+        {3, 120, 229, 105, 244, qRgb(0, 255, 255)}, {4, 80, 239, 95, 254, qRgb(0, 0, 255)},
+        {4, 120, 239, 105, 254, qRgb(0, 0, 64)},
+    };
+    for (const auto& b : felder)
+        EXPECT_TRUE(hatFlaeche(f, b.seite, b.x1, b.y1, b.x2, b.y2, b.farbe)) << "page " << b.seite << " " << b.x1 << " " << b.y1;
+    // The loss and gain headings of the heat balance legend centred on 87.5 and 112.5.
+    const auto verluste = textBei(f, 1, QStringLiteral("Verluste")), gewinne = textBei(f, 1, QStringLiteral("Gewinne"));
+    ASSERT_EQ(verluste.size(), 1u);
+    EXPECT_NEAR((verluste[0].x1 + verluste[0].x2) / 2, 87.5, 1e-6);
+    bool mitte = false;
+    for (const Art& a : gewinne) mitte = mitte || (a.y1 == 218 && std::abs((a.x1 + a.x2) / 2 - 112.5) < 1e-6);
+    EXPECT_TRUE(mitte);
+    // The unit of the annual cooling energy chart centred on its axis at 150.
+    bool einheit = false;
+    for (const Art& a : textBei(f, 4, QStringLiteral("kWh/(m² a)")))
+        einheit = einheit || (a.y1 == 155 && std::abs((a.x1 + a.x2) / 2 - 150) < 1e-6);
+    EXPECT_TRUE(einheit);
+}
+
 // A PDF file that cannot be created is reported, and nothing claims success.
 TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
     QtPrintDevice pdf;
