@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/uebersicht.h"
 
 namespace kelo {
 
@@ -448,9 +449,9 @@ Kuehlenergie Kuehlenergie_Monat(const Model& m, int monat) {
 }
 
 Kuehlenergie Kuehlenergie_Jahr(const Model& m) {
-    float summe = 0;
-    for (int mon = 1; mon <= 12; ++mon) summe = sng(static_cast<double>(summe) + m.Monate(mon).Qk);
-    return kuehlenergie(m, summe);
+    // The year's cooling demand as the overview and the cooling window sum it, so that the
+    // screen, the report and the printout show one figure.
+    return kuehlenergie(m, Qk_Jahr(m));
 }
 
 }  // namespace kelo

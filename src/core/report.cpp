@@ -6,6 +6,8 @@
 
 #include "core/energie.h"
 #include "core/numbers.h"
+#include "core/kuehlen.h"
+#include "core/uebersicht.h"
 #include "core/textfile.h"
 
 namespace kelo {
@@ -429,18 +431,17 @@ void Report::seite5() {
             " \\tab in kWh/m² \\tab in kWh \\tab in hours/day \\tab in Kh"));
     zeile(kRegel);
     zeile(" ");
-    float qk = 0, kh = 0;
     for (int i = 1; i <= 12; ++i) {
         const Monatswerte& mo = m.Monate(i);
         zeile("     " + mo.Name + "\\tab " + f(Kuehlenergie_Monat(m, i).qk, "0.0") + "\\tab " + f(mo.Qk, "0") +
               "\\tab " + f(static_cast<double>(mo.Std_ueber) / mo.Tage, "0.0") + "\\tab " + f(mo.Kh, "0.0"));
-        qk = sng(static_cast<double>(qk) + mo.Qk);
-        kh = sng(static_cast<double>(kh) + mo.Kh);
     }
     zeile(kRegel);
     zeile(" ");
+    // The year's sums as the cooling window shows them.
     zeile(s("     Jahressumme", "     Yearly sum") + std::string("\\tab ") + f(Kuehlenergie_Jahr(m).qk, "0.0") +
-          "\\tab " + f(qk, "0") + "\\tab \\tab " + f(kh, "0.0"));
+          "\\tab " + f(Qk_Jahr(m), "0") + "\\tab \\tab " +
+          f(kuehlwerte(m, Kuehlpaar::Kuehlgradstunden).jahr, "0.0"));
 }
 
 // --- Page 6: end and primary energy of heating ---

@@ -479,3 +479,18 @@ TEST(ReportPage7, CoolingEnergy) {
     EXPECT_EQ(z[31], "     Yearly sum\\tab 5.0\\tab 2.0\\tab 6.0");
     EXPECT_EQ(z.size(), 32u);
 }
+
+// The year's cooling figures on the cooling page are the sums the cooling window shows (formed
+// in double precision): 100000 K h and 0.05 K h make 100000.05, shown 100000,1; a sum kept in
+// single precision would have shown 100000,0.
+TEST(ReportSeite5, YearlySumsAreThoseOfTheCoolingWindow) {
+    Model m = modell("d");
+    m.Dezimalzeichen = ',';
+    m.Klimaeffizienz = 2.5f;
+    m.Monate(7).Kh = 100000.0f;
+    m.Monate(8).Kh = 0.05f;
+    m.Monate(7).Qk = 100000.0f;
+    m.Monate(8).Qk = 0.05f;
+    const std::string seite = report_schreiben(m, texte(), 5, sechsProZeichen);
+    EXPECT_NE(seite.find("     Jahressumme\\tab 1000,0\\tab 100000\\tab \\tab 100000,1"), std::string::npos) << seite;
+}
