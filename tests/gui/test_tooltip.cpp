@@ -302,3 +302,58 @@ TEST(ChartTooltip, ScreenshotsOfOpenBoxes) {
         h->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/tooltip_heizen_%1.png").arg(QLatin1String(sp)));
     }
 }
+
+// Each window's box as designed: hidden, light yellow, its frame size, and the label at
+// 60 twips inside with its window's width, in MS Sans Serif 8.25 pt regular.
+TEST(ChartTooltip, BoxOfEachWindowAsDesigned) {
+    FensterLauf l("d");
+    struct Fall {
+        ChartTooltip* tip;
+        QSize frame;
+        int labelBreite;
+    };
+    auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    auto* h = l.zeigen<A_Heizen>("A_Heizen", "Heizen");
+    auto* k = l.zeigen<A_Kuehlen>("A_Kuehlen", "Kuehlen");
+    auto* e = l.zeigen<E_Energie>("E_Energie", "Energie", false);
+    ASSERT_TRUE(u && h && k && e);
+    const QFont schrift = vbFont(QStringLiteral("MS Sans Serif"), 8.25);
+    for (Fall f : {Fall{u->tooltip, {204, 82}, 2955}, Fall{h->tooltip, {204, 82}, 4000},
+                   Fall{k->tooltip, {204, 82}, 4000}, Fall{e->tooltip, {316, 82}, 4635}}) {
+        QFrame* frame = f.tip->Frame_ToolTip;
+        Label* label = f.tip->Label_Tooltip;
+        EXPECT_TRUE(frame->isHidden());
+        EXPECT_FALSE(f.tip->Timer_Tip_ein->isActive());
+        EXPECT_EQ(frame->size(), f.frame);
+        EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(255, 255, 160));
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 160));
+        EXPECT_EQ(label->pos(), QPoint(4, 4));
+        EXPECT_EQ(label->width(), tw(f.labelBreite));
+        EXPECT_EQ(label->text(), QStringLiteral("Infos"));
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_EQ(label->font().family(), schrift.family());
+        EXPECT_EQ(label->font().pixelSize(), schrift.pixelSize());
+        EXPECT_FALSE(label->font().bold());
+    }
+}
+
+// The pointer as the window system reports it: a real mouse move over a bar of the overview
+// arms the box with that month's values, one onto the picture's background cancels it.
+TEST(ChartTooltip, RealMouseMovesDriveTheProbe) {
+    FensterLauf l("d");
+    auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    ChartTooltip* tip = u->tooltip;
+    PictureBox* bild = u->Monatsbilanz;
+    const QPoint rand(bild->borderWidth(), bild->borderWidth());
+    auto bewegen = [&](QPoint p) {
+        const QPointF an = QPointF(p + rand);
+        QMouseEvent ev(QEvent::MouseMove, an, bild->mapToGlobal(an), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bild, &ev);
+    };
+    bewegen(balken(bild, 3));
+    EXPECT_TRUE(tip->Timer_Tip_ein->isActive());
+    EXPECT_TRUE(tip->Label_Tooltip->text().startsWith(QStringLiteral("Monat: März\n"))) << tip->Label_Tooltip->text().toStdString();
+    bewegen(QPoint(200, 2));  // background above the bars
+    EXPECT_FALSE(tip->Timer_Tip_ein->isActive());
+    EXPECT_TRUE(tip->Frame_ToolTip->isHidden());
+}
