@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -147,4 +148,15 @@ TEST(Temperaturmodus, AFailedReplaceKeepsTheOldFileByteForByte) {
     EXPECT_EQ(meldungen[0].buttons, MsgButtons::YesNo);
     EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("The temperature values could not be saved:")));
     EXPECT_EQ(lesen(pfad), alt);
+}
+
+TEST(Temperaturmodus, ScreenshotOfTheMonthTable) {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        A_Report* r = l.temperaturen();
+        r->Seite[2]->click();
+        r->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/temperaturen_februar_%1.png").arg(QLatin1String(sp)));
+        EXPECT_EQ(r->AktSeite->text(), QStringLiteral("2"));
+    }
 }
