@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "core/energie.h"
 #include "core/model.h"
+#include "core/numbers.h"
 #include "core/tooltips.h"
 
 using namespace kelo;
@@ -217,5 +219,29 @@ TEST(Tooltip, SizeOfTheBoxPerChart) {
         EXPECT_EQ(g.frameBreite, f.breite) << int(f.bild);
         EXPECT_EQ(g.labelHoehe, f.label) << int(f.bild);
         EXPECT_EQ(tipMonatlich(f.bild), f.monatlich) << int(f.bild);
+    }
+}
+
+// The energy chart's box explains its own bars: each line is a bar's value of that month, for
+// every month and for both kinds of carrier.
+TEST(Tooltip, EnergyChartLinesAreTheBarsOfTheMonth) {
+    Model m = monate("e", '.');
+    m.Monate(7).Qh = 0;  // a month without heating shows zeros
+    m.qh_s = 172.9f;
+    m.q_HE_E = 131.3f, m.q_HE_Strom = 3.7f, m.q_PE_E = 144.4f, m.q_PE_Strom = 11.1f;
+    const auto c = tabelle({{"Label8", "E"}, {"Label33", "H"}, {"Label21", "P"}, {"Label14", "Q"}});
+    for (const char* traeger : {"Gas", "Strom"}) {
+        m.Traegername = traeger;
+        const Monatsenergie balken = Monatsenergie_berechnen(m);
+        for (int16_t i = 1; i <= 12; ++i) {
+            auto zeile = [&](const char* name, float v) {
+                return std::string("\r") + name + ": " + formatSingle(v, "0.0") + " kWh / (m² month)";
+            };
+            std::string erwartet = "month: M" + std::to_string(i) + zeile("E", balken.E(i));
+            if (m.Traegername != "Strom") erwartet += zeile("H", balken.H(i));
+            erwartet += zeile("P", balken.P(i));
+            if (m.Traegername != "Strom") erwartet += zeile("Q", balken.Q(i));
+            EXPECT_EQ(tipText(m, TipBild::EnergieMonat, i, c), erwartet) << traeger << " month " << i;
+        }
     }
 }
