@@ -1,5 +1,6 @@
 // The delayed chart tooltip: probe by pixel colour, arming, the tick that shows it only for a
 // pointer at rest, hiding on a miss and on the box itself, and the placement.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
@@ -356,4 +357,60 @@ TEST(ChartTooltip, RealMouseMovesDriveTheProbe) {
     bewegen(QPoint(200, 2));  // background above the bars
     EXPECT_FALSE(tip->Timer_Tip_ein->isActive());
     EXPECT_TRUE(tip->Frame_ToolTip->isHidden());
+}
+
+// Under a desktop theme whose window text is not pure black, the charts draw their axes,
+// ticks and texts in that colour: they are still no bars, on any of the four windows.
+TEST(ChartTooltip, ThemedWindowTextIsNoBar) {
+    struct Thema {
+        QPalette vorher = QApplication::palette();
+        Thema() {
+            QPalette p = vorher;
+            p.setColor(QPalette::Text, QColor(35, 38, 41));
+            p.setColor(QPalette::WindowText, QColor(35, 38, 41));
+            QApplication::setPalette(p);
+        }
+        ~Thema() { QApplication::setPalette(vorher); }
+    } thema;
+    {
+        FensterLauf l("d");
+        const int64_t text = 35 | (38 << 8) | (41 << 16);
+        auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+        auto* h = l.zeigen<A_Heizen>("A_Heizen", "Heizen");
+        auto* k = l.zeigen<A_Kuehlen>("A_Kuehlen", "Kuehlen");
+        auto* e = l.zeigen<E_Energie>("E_Energie", "Energie", false);
+        ASSERT_TRUE(u && h && k && e);
+        auto* energie = e->findChild<PictureBox*>(QStringLiteral("Monatsübersicht_Energieträger"));
+        int geprueft = 0;
+        for (auto [tip, bild] : {std::pair{h->tooltip, h->Heizbilanz}, std::pair{h->tooltip, h->NutzungsgradJahr},
+                                 std::pair{k->tooltip, k->KuehlbedarfMonat}, std::pair{k->tooltip, k->StundenProTagJahr},
+                                 std::pair{e->tooltip, energie}, std::pair{u->tooltip, u->UeberGrafik}}) {
+            QPoint p(-1, -1);
+            for (int x = 0; x < bild->scaleWidth() && p.x() < 0; ++x)
+                for (int y = 0; y < bild->scaleHeight(); ++y)
+                    if (bild->point(x, y) == text) {
+                        p = QPoint(x, y);
+                        break;
+                    }
+            if (p.x() < 0) continue;  // this chart draws its lines in plain black
+            ++geprueft;
+            tip->Frame_ToolTip->hide();
+            emit bild->MouseMove(0, 0, p.x(), p.y());
+            EXPECT_FALSE(tip->Timer_Tip_ein->isActive()) << bild->objectName().toStdString() << " at " << p.x() << ", " << p.y();
+        }
+        EXPECT_GE(geprueft, 4);
+        // The bars still open the box.
+        h->tooltip->Frame_ToolTip->hide();
+        PictureBox* bild = h->Heizbilanz;
+        const int64_t grund = bild->point(2, 2);
+        QPoint jan(-1, -1);
+        for (int y = 0; y < bild->scaleHeight() && jan.x() < 0; ++y) {
+            const int64_t c = bild->point(45, y);
+            if (c != grund && c != 0 && c != text) jan = QPoint(45, y);
+        }
+        ASSERT_GE(jan.x(), 0) << "no bar in January";
+        emit bild->MouseMove(0, 0, jan.x(), jan.y());
+        EXPECT_TRUE(h->tooltip->Timer_Tip_ein->isActive());
+        EXPECT_TRUE(h->tooltip->Label_Tooltip->text().startsWith(QStringLiteral("Monat: Januar\n")));
+    }
 }
