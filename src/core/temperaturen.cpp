@@ -62,15 +62,28 @@ void jedeStunde(const Model& m, int von, int bis, F f) {
             for (int h = 1; h <= 24; ++h) f(mo, d, h);
 }
 
+// Day, month and hour in the "0" pattern. The year's export writes three of them on each of
+// its 8760 rows, so the 32 texts that occur are formatted once.
+const std::string& ganzzahl(int v, std::string& sonst) {
+    static const std::vector<std::string> texte = [] {
+        std::vector<std::string> t;
+        for (int i = 0; i <= 31; ++i) t.push_back(formatPattern(i, "0"));
+        return t;
+    }();
+    if (v >= 0 && v < static_cast<int>(texte.size())) return texte[static_cast<size_t>(v)];
+    return sonst = formatPattern(v, "0");
+}
+
 }  // namespace
 
 std::string temperaturZeile(const Model& m, int monat, int tag, int stunde) {
     const char dz = m.Dezimalzeichen;
     std::string z;
     z.reserve(60);
-    feld(z, formatPattern(tag, "0"));
-    feld(z, formatPattern(monat, "0"));
-    feld(z, formatPattern(stunde, "0"));
+    std::string sonst;
+    feld(z, ganzzahl(tag, sonst));
+    feld(z, ganzzahl(monat, sonst));
+    feld(z, ganzzahl(stunde, sonst));
     feld(z, formatSingle(m.Wetter(monat, tag, stunde).Ta, "0.0", dz));
     feld(z, formatSingle(m.T_frei(monat, tag, stunde), "0.0", dz));
     feld(z, formatSingle(m.T_HK(monat, tag, stunde), "0.0", dz));

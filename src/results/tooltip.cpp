@@ -54,7 +54,10 @@ void ChartTooltip::probe(PictureBox* bild, TipBild art, double x, double y,
                          const std::function<int64_t()>& referenz) {
     const int64_t c = bild->point(x, y);
     const int64_t b = referenz ? referenz() : bild->point(2, 2);
-    if (c == b || c == 0) {
+    // Axes, ticks and texts are black on the designed desktop; where a theme gives the window
+    // text, the charts' foreground, another colour, that colour is no bar either.
+    const int64_t vordergrund = vbValue(vbColor(bild->foreColor));
+    if (c == b || c == 0 || c == vordergrund) {
         Frame_ToolTip->hide();
         Timer_Tip_ein->stop();
         return;

@@ -134,3 +134,34 @@ TEST(Temperaturtabelle, ExportOfTheYear) {
         EXPECT_EQ(z.back(), "        31        12        24      12,3      22,4     -24,0");
     }
 }
+
+// The export's rows at the year's ends and across month boundaries carry the hour's own
+// values, rounded to one decimal with halves away from zero (7 digits of a Single first).
+TEST(Temperaturtabelle, ExportRowsAtTheBoundariesFromTheModelsValues) {
+    Model m = tabelle("d", ',');
+    struct Fall {
+        size_t zeile;
+        int monat, tag, stunde;
+        float ta, frei, hk;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {20, 1, 1, 1, -12.25f, 19.95f, 20.0f, "         1         1         1     -12,3      20,0      20,0"},
+        {20 + 743, 1, 31, 24, 0.04f, -0.04f, 21.5f, "        31         1        24       0,0       0,0      21,5"},
+        {20 + 744, 2, 1, 1, 1.15f, 26.04f, -0.05f, "         1         2         1       1,2      26,0      -0,1"},
+        {20 + 744 + 671, 2, 28, 24, -3.0f, 17.36f, 20.0f, "        28         2        24      -3,0      17,4      20,0"},
+        {20 + 744 + 672, 3, 1, 1, 5.55f, 18.0f, 20.0f, "         1         3         1       5,6      18,0      20,0"},
+        {20 + 8759, 12, 31, 24, -7.45f, 15.0f, 19.0f, "        31        12        24      -7,5      15,0      19,0"},
+    };
+    for (const Fall& f : faelle) {
+        m.Wetter(f.monat, f.tag, f.stunde).Ta = f.ta;
+        m.T_frei(f.monat, f.tag, f.stunde) = f.frei;
+        m.T_HK(f.monat, f.tag, f.stunde) = f.hk;
+    }
+    const std::vector<std::string> z = temperaturexport_zeilen(m);
+    for (const Fall& f : faelle) EXPECT_EQ(z.at(f.zeile), f.erwartet) << "line " << f.zeile;
+    // The month view shows the same rows behind its indent.
+    const std::vector<std::string> februar = zeilen(temperaturverlauf_text(m, 2));
+    EXPECT_EQ(februar[26], std::string("      ") + faelle[2].erwartet);
+    EXPECT_EQ(februar.back(), std::string("      ") + faelle[3].erwartet);
+}

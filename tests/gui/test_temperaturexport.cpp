@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -123,4 +124,39 @@ TEST(Temperaturmodus, ReplacingAFileAsksAndAFailedExportKeepsTheOldFile) {
     EXPECT_TRUE(l.dialogs.messages().back().text.startsWith(
         QStringLiteral("Die Temperaturwerte konnten nicht gespeichert werden:")));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(l.dir + "/fehlt/jahr.txt")));
+}
+
+// The user agrees to replace a file, but the new one cannot be written beside it: a message,
+// and the old file keeps every byte.
+TEST(Temperaturmodus, AFailedReplaceKeepsTheOldFileByteForByte) {
+    Lauf l("e");
+    A_Report* r = l.temperaturen();
+    const std::string pfad = l.dir + "/alt.txt";
+    const std::string alt = "old \xB0 values\r\nsecond line";
+    {
+        QFile f(QString::fromStdString(pfad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt.data(), qint64(alt.size()));
+    }
+    // A folder where the new file would be written first makes the write fail.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad + ".tmp~")));
+    l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
+    l.dialogs.messageAnswers.push_back(MsgResult::Yes);
+    r->Command_Speichern->click();
+    const std::vector<FakeDialogs::Call> meldungen = l.dialogs.messages();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("The temperature values could not be saved:")));
+    EXPECT_EQ(lesen(pfad), alt);
+}
+
+TEST(Temperaturmodus, ScreenshotOfTheMonthTable) {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        A_Report* r = l.temperaturen();
+        r->Seite[2]->click();
+        r->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/temperaturen_februar_%1.png").arg(QLatin1String(sp)));
+        EXPECT_EQ(r->AktSeite->text(), QStringLiteral("2"));
+    }
 }

@@ -1,5 +1,6 @@
 // The delayed chart tooltip: probe by pixel colour, arming, the tick that shows it only for a
 // pointer at rest, hiding on a miss and on the box itself, and the placement.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
@@ -300,5 +301,116 @@ TEST(ChartTooltip, ScreenshotsOfOpenBoxes) {
         h->tooltip->Timer_Tip_ein_Timer();
         ASSERT_FALSE(h->tooltip->Frame_ToolTip->isHidden());
         h->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/tooltip_heizen_%1.png").arg(QLatin1String(sp)));
+    }
+}
+
+// Each window's box as designed: hidden, light yellow, its frame size, and the label at
+// 60 twips inside with its window's width, in MS Sans Serif 8.25 pt regular.
+TEST(ChartTooltip, BoxOfEachWindowAsDesigned) {
+    FensterLauf l("d");
+    struct Fall {
+        ChartTooltip* tip;
+        QSize frame;
+        int labelBreite;
+    };
+    auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    auto* h = l.zeigen<A_Heizen>("A_Heizen", "Heizen");
+    auto* k = l.zeigen<A_Kuehlen>("A_Kuehlen", "Kuehlen");
+    auto* e = l.zeigen<E_Energie>("E_Energie", "Energie", false);
+    ASSERT_TRUE(u && h && k && e);
+    const QFont schrift = vbFont(QStringLiteral("MS Sans Serif"), 8.25);
+    for (Fall f : {Fall{u->tooltip, {204, 82}, 2955}, Fall{h->tooltip, {204, 82}, 4000},
+                   Fall{k->tooltip, {204, 82}, 4000}, Fall{e->tooltip, {316, 82}, 4635}}) {
+        QFrame* frame = f.tip->Frame_ToolTip;
+        Label* label = f.tip->Label_Tooltip;
+        EXPECT_TRUE(frame->isHidden());
+        EXPECT_FALSE(f.tip->Timer_Tip_ein->isActive());
+        EXPECT_EQ(frame->size(), f.frame);
+        EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(255, 255, 160));
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 160));
+        EXPECT_EQ(label->pos(), QPoint(4, 4));
+        EXPECT_EQ(label->width(), tw(f.labelBreite));
+        EXPECT_EQ(label->text(), QStringLiteral("Infos"));
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_EQ(label->font().family(), schrift.family());
+        EXPECT_EQ(label->font().pixelSize(), schrift.pixelSize());
+        EXPECT_FALSE(label->font().bold());
+    }
+}
+
+// The pointer as the window system reports it: a real mouse move over a bar of the overview
+// arms the box with that month's values, one onto the picture's background cancels it.
+TEST(ChartTooltip, RealMouseMovesDriveTheProbe) {
+    FensterLauf l("d");
+    auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+    ChartTooltip* tip = u->tooltip;
+    PictureBox* bild = u->Monatsbilanz;
+    const QPoint rand(bild->borderWidth(), bild->borderWidth());
+    auto bewegen = [&](QPoint p) {
+        const QPointF an = QPointF(p + rand);
+        QMouseEvent ev(QEvent::MouseMove, an, bild->mapToGlobal(an), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bild, &ev);
+    };
+    bewegen(balken(bild, 3));
+    EXPECT_TRUE(tip->Timer_Tip_ein->isActive());
+    EXPECT_TRUE(tip->Label_Tooltip->text().startsWith(QStringLiteral("Monat: März\n"))) << tip->Label_Tooltip->text().toStdString();
+    bewegen(QPoint(200, 2));  // background above the bars
+    EXPECT_FALSE(tip->Timer_Tip_ein->isActive());
+    EXPECT_TRUE(tip->Frame_ToolTip->isHidden());
+}
+
+// Under a desktop theme whose window text is not pure black, the charts draw their axes,
+// ticks and texts in that colour: they are still no bars, on any of the four windows.
+TEST(ChartTooltip, ThemedWindowTextIsNoBar) {
+    struct Thema {
+        QPalette vorher = QApplication::palette();
+        Thema() {
+            QPalette p = vorher;
+            p.setColor(QPalette::Text, QColor(35, 38, 41));
+            p.setColor(QPalette::WindowText, QColor(35, 38, 41));
+            QApplication::setPalette(p);
+        }
+        ~Thema() { QApplication::setPalette(vorher); }
+    } thema;
+    {
+        FensterLauf l("d");
+        const int64_t text = 35 | (38 << 8) | (41 << 16);
+        auto* u = l.app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht"));
+        auto* h = l.zeigen<A_Heizen>("A_Heizen", "Heizen");
+        auto* k = l.zeigen<A_Kuehlen>("A_Kuehlen", "Kuehlen");
+        auto* e = l.zeigen<E_Energie>("E_Energie", "Energie", false);
+        ASSERT_TRUE(u && h && k && e);
+        auto* energie = e->findChild<PictureBox*>(QStringLiteral("Monatsübersicht_Energieträger"));
+        int geprueft = 0;
+        for (auto [tip, bild] : {std::pair{h->tooltip, h->Heizbilanz}, std::pair{h->tooltip, h->NutzungsgradJahr},
+                                 std::pair{k->tooltip, k->KuehlbedarfMonat}, std::pair{k->tooltip, k->StundenProTagJahr},
+                                 std::pair{e->tooltip, energie}, std::pair{u->tooltip, u->UeberGrafik}}) {
+            QPoint p(-1, -1);
+            for (int x = 0; x < bild->scaleWidth() && p.x() < 0; ++x)
+                for (int y = 0; y < bild->scaleHeight(); ++y)
+                    if (bild->point(x, y) == text) {
+                        p = QPoint(x, y);
+                        break;
+                    }
+            if (p.x() < 0) continue;  // this chart draws its lines in plain black
+            ++geprueft;
+            tip->Frame_ToolTip->hide();
+            emit bild->MouseMove(0, 0, p.x(), p.y());
+            EXPECT_FALSE(tip->Timer_Tip_ein->isActive()) << bild->objectName().toStdString() << " at " << p.x() << ", " << p.y();
+        }
+        EXPECT_GE(geprueft, 4);
+        // The bars still open the box.
+        h->tooltip->Frame_ToolTip->hide();
+        PictureBox* bild = h->Heizbilanz;
+        const int64_t grund = bild->point(2, 2);
+        QPoint jan(-1, -1);
+        for (int y = 0; y < bild->scaleHeight() && jan.x() < 0; ++y) {
+            const int64_t c = bild->point(45, y);
+            if (c != grund && c != 0 && c != text) jan = QPoint(45, y);
+        }
+        ASSERT_GE(jan.x(), 0) << "no bar in January";
+        emit bild->MouseMove(0, 0, jan.x(), jan.y());
+        EXPECT_TRUE(h->tooltip->Timer_Tip_ein->isActive());
+        EXPECT_TRUE(h->tooltip->Label_Tooltip->text().startsWith(QStringLiteral("Monat: Januar\n")));
     }
 }
