@@ -96,6 +96,24 @@ TEST(Beschriftungen, GeometryWindowAtTheLargestBuilding) {
     }
 }
 
+// The same building glazed all over: every facade holds 2500.0 m² of windows, all of it
+// readable on the windows window.
+TEST(Beschriftungen, WindowsWindowAtTheLargestGlazing) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* g = static_cast<E_Geometrie*>(l.zeige("Geometrie", "E_Geometrie"));
+        g->l_sb->setValue(500);
+        g->b_sb->setValue(500);
+        g->h_sb->setValue(-500);
+        E_Fenster* f = l.fenster();
+        l.zeigen("Fenster");
+        for (const char* n : {"fn_sb", "fs_sb", "fo_sb", "fw_sb"}) l.c<ScrollBar>(f, QString::fromLatin1(n))->setValue(100);
+        for (const char* n : {"f_nf_anz", "f_sf_anz", "f_of_anz", "f_wf_anz"})
+            ASSERT_EQ(l.text(f, QString::fromLatin1(n)), QStringLiteral("2500.0 ")) << n;
+        pruefen(f, l.z("E_Fenster", "all glazed"));
+    }
+}
+
 TEST(Beschriftungen, ClimateWindowsInBothLanguages) {
     for (const char* sp : {"d", "e"}) {
         Lauf l(sp);
