@@ -185,9 +185,10 @@ void E_Fenster::bauen() {
         pa.f_sb = balken(oben, name("f", f, "_sb"), 960, y, 2175, 0, 100, 5, 5);
         pa.f_anz = inputLabel(oben, name("f", f, "_anz"), 3240, y, 495, 255);
         pa.f_anz->setAlignment(Qt::AlignCenter);
-        beschriftung(oben, qPrintable(name("Prozent_", f, "")), "% =", 3840, y + 30, 360, 225);
+        // The area label holds the largest window area the bars allow, 2500.0 m².
+        beschriftung(oben, qPrintable(name("Prozent_", f, "")), "% =", 3780, y + 30, 330, 225);
         pa.f_f_anz = inputLabel(oben, QStringLiteral("f_") + QLatin1Char(d.buchstabe) + QStringLiteral("f_anz"),
-                                4200, y, 525, 255);
+                                4125, y, 630, 255);
         beschriftung(oben, qPrintable(name("Flaeche_", f, "")), "m²", 4800, y + 30, 240, 225);
         connect(pa.f_sb, &ScrollBar::Change, this, [this, f] { anteil_Change(f); });
     }

@@ -118,14 +118,16 @@ E_Geometrie::E_Geometrie(App& a, QWidget* parent) : ChildWindow(a, parent, QStri
     placeTw(Picture3, 1500, 660, 153 * 15, 164 * 15);
     bildtext(Picture3, "Label12", QStringLiteral("West-"), 6, 100, 44, 13);
     bildtext(Picture3, "Label15", QStringLiteral("Fassade:"), 6, 113, 48, 13);
-    f_wfa_anz = bildwert(Picture3, "f_wfa_anz", 6, 127, 34, 14);
+    // The area labels are wide enough for the largest building the bars allow: facades of
+    // " 2500.0" and roof faces of " 1274.8 m²".
+    f_wfa_anz = bildwert(Picture3, "f_wfa_anz", 2, 127, 40, 14);
     bildtext(Picture3, "Einheit_wfa", QStringLiteral("m²"), 42, 128, 14, 13);
     bildtext(Picture3, "Label14", QStringLiteral("Süd-Fassade:"), 72, 118, 70, 13);
-    f_nfa_anz = bildwert(Picture3, "f_nfa_anz", 80, 132, 34, 14);
+    f_nfa_anz = bildwert(Picture3, "f_nfa_anz", 76, 132, 40, 14);
     bildtext(Picture3, "Einheit_nfa", QStringLiteral("m²"), 116, 133, 14, 13);
     label9 = bildtext(Picture3, "label9", QStringLiteral("Dachfläche (West):"), 26, 48, 110, 13);
     Label6 = bildtext(Picture3, "Label6", QStringLiteral("Giebel:"), 88, 72, 110, 13);
-    dachflaeche_anz = bildwert(Picture3, "dachfläche_anz", 24, 76, 50, 14);
+    dachflaeche_anz = bildwert(Picture3, "dachfläche_anz", 24, 76, 56, 14);
     Giebel_anz = bildwert(Picture3, "Giebel_anz", 72, 88, 50, 14);
     Label10 = ueberdeckung(Picture3, "Label10", QStringLiteral("O"), 141, 14, 9, 12);
     hausbild(1);

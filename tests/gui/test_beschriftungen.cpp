@@ -73,6 +73,47 @@ TEST(Beschriftungen, InputWindowsInBothLanguages) {
     }
 }
 
+// The largest building the bars allow: 50 m x 50 m x 50 m, twenty storeys, the highest
+// heated roof. Its facades of 2500.0 m² and its roof faces must still be read whole in the
+// sketch.
+TEST(Beschriftungen, GeometryWindowAtTheLargestBuilding) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* g = static_cast<E_Geometrie*>(l.zeige("Geometrie", "E_Geometrie"));
+        g->l_sb->setValue(500);
+        g->b_sb->setValue(500);
+        g->h_sb->setValue(-500);
+        g->ag_sb->setValue(-20);
+        ASSERT_EQ(g->findChild<Label*>(QStringLiteral("f_nfa_anz"))->text(), QStringLiteral(" 2500.0"));
+        ASSERT_EQ(g->findChild<Label*>(QStringLiteral("f_wfa_anz"))->text(), QStringLiteral(" 2500.0"));
+        pruefen(g, l.z("E_Geometrie", "largest building"));
+        g->Check_Dachgeschoss->setValue(1);
+        g->hd_sb->setValue(-50);
+        pruefen(g, l.z("E_Geometrie", "largest building, highest roof north-south"));
+        g->Option_Dachfirst[2]->setValue(true);
+        // With the ridge east-west the gable's area stands partly left of the sketch by design.
+        pruefen(g, l.z("E_Geometrie", "largest building, highest roof east-west"), {QStringLiteral("Giebel_anz")});
+    }
+}
+
+// The same building glazed all over: every facade holds 2500.0 m² of windows, all of it
+// readable on the windows window.
+TEST(Beschriftungen, WindowsWindowAtTheLargestGlazing) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* g = static_cast<E_Geometrie*>(l.zeige("Geometrie", "E_Geometrie"));
+        g->l_sb->setValue(500);
+        g->b_sb->setValue(500);
+        g->h_sb->setValue(-500);
+        E_Fenster* f = l.fenster();
+        l.zeigen("Fenster");
+        for (const char* n : {"fn_sb", "fs_sb", "fo_sb", "fw_sb"}) l.c<ScrollBar>(f, QString::fromLatin1(n))->setValue(100);
+        for (const char* n : {"f_nf_anz", "f_sf_anz", "f_of_anz", "f_wf_anz"})
+            ASSERT_EQ(l.text(f, QString::fromLatin1(n)), QStringLiteral("2500.0 ")) << n;
+        pruefen(f, l.z("E_Fenster", "all glazed"));
+    }
+}
+
 TEST(Beschriftungen, ClimateWindowsInBothLanguages) {
     for (const char* sp : {"d", "e"}) {
         Lauf l(sp);
