@@ -1,6 +1,9 @@
 #include "results/tooltip.h"
 
+#include <algorithm>
+
 #include <QCursor>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QFrame>
 #include <QTimer>
@@ -36,6 +39,7 @@ ChartTooltip::ChartTooltip(App& app, QWidget* window, int labelBreiteTw, bool ve
     Label_Tooltip->setWordWrap(true);
     Label_Tooltip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTw(Label_Tooltip, 60, 60, labelBreiteTw, 1470);
+    labelBreite_ = Label_Tooltip->width();
     Label_Tooltip->setMouseTracking(true);
     Label_Tooltip->installEventFilter(this);
 
@@ -66,14 +70,25 @@ void ChartTooltip::probe(PictureBox* bild, TipBild art, double x, double y,
     if (Frame_ToolTip->isHidden() && !Timer_Tip_ein->isActive()) Timer_Tip_ein->start();
     const int16_t monat = tipMonatlich(art) ? tipMonat(x) : int16_t(1);
     const TipGroesse g = tipGroesse(art);
-    Frame_ToolTip->resize(g.frameBreite < 0 ? Frame_ToolTip->width() : g.frameBreite, g.frameHoehe);
-    Label_Tooltip->resize(Label_Tooltip->width(), tw(g.labelHoehe));
+    if (grundBreite_ < 0) grundBreite_ = Frame_ToolTip->width();
     const TipBeschriftung beschriftung = [this](std::string_view name) {
         const auto* l = window_->findChild<QLabel*>(QString::fromUtf8(name.data(), int(name.size())));
         return l ? l->text().toStdString() : std::string();
     };
-    const std::string text = tipText(app_.model(), art, monat, beschriftung);
-    Label_Tooltip->setCaption(lineBreaks(QString::fromStdString(text)));
+    const QString text = lineBreaks(QString::fromStdString(tipText(app_.model(), art, monat, beschriftung)));
+    // The designed sizes fit the designed font; where the font in use is wider, the box grows
+    // so that no line is wrapped away or cut off. The designed size stays the least.
+    const QFontMetrics fm(Label_Tooltip->font());
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    int breit = 0;
+    for (const QString& z : zeilen) breit = std::max(breit, fm.horizontalAdvance(z) + 2);
+    const int rand = Label_Tooltip->x();
+    const int hoch = static_cast<int>(zeilen.size()) * fm.lineSpacing() + 2;
+    const int frameBreite = std::max(g.frameBreite < 0 ? grundBreite_ : g.frameBreite, 2 * rand + breit);
+    const int frameHoehe = std::max(g.frameHoehe, 2 * rand + hoch);
+    Frame_ToolTip->resize(frameBreite, frameHoehe);
+    Label_Tooltip->resize(std::max(labelBreite_, breit), std::max(tw(g.labelHoehe), hoch));
+    Label_Tooltip->setCaption(text);
 }
 
 void ChartTooltip::Timer_Tip_ein_Timer() {

@@ -52,6 +52,8 @@ private:
     App& app_;
     QWidget* window_;
     bool verbergenAufLabel_;
+    int labelBreite_ = 0;   // the label's designed width, pixels
+    int grundBreite_ = -1;  // the frame's designed width, taken at the first hit
 };
 
 }  // namespace kelo

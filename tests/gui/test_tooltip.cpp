@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QTimer>
@@ -51,6 +52,7 @@ struct TipLauf {
             m.Monate(i).Qk = 1.0f * i;
         }
         fenster = new QWidget(app->haupt()->clientArea());
+        fenster->setFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));  // as the overview's
         placeTw(fenster, 5280, 0, 6600, 7530);
         auto* l9 = new Label(QStringLiteral(" Heizwärmebedarf"), fenster, QStringLiteral("Label9"));
         auto* l1 = new Label(QStringLiteral("Kühlbedarf"), fenster, QStringLiteral("Label1"));
@@ -137,8 +139,10 @@ TEST(ChartTooltip, PlacedLeftOfThePointerClampedAndFlippedAtTheLowerEdge) {
         QPoint erwartet;
     };
     const int h = t.fenster->height();
-    for (Fall f : {Fall{{dx + 400, dy + 100}, {400 - 204 - 5, 80}}, Fall{{dx + 50, dy + 100}, {0, 80}},
-                   Fall{{dx + 400, dy + h - 10}, {191, h - 10 - 50 - 50}}}) {
+    t.bewegen(60, 120);
+    const int b = t.tip->Frame_ToolTip->width();  // 204, or wider where the font needs it
+    for (Fall f : {Fall{{dx + 400, dy + 100}, {400 - b - 5, 80}}, Fall{{dx + 50, dy + 100}, {0, 80}},
+                   Fall{{dx + 400, dy + h - 10}, {400 - b - 5, h - 10 - 50 - 50}}}) {
         t.zeiger = f.zeiger;
         t.tip->Frame_ToolTip->hide();
         t.bewegen(60, 120);
@@ -413,4 +417,21 @@ TEST(ChartTooltip, ThemedWindowTextIsNoBar) {
         EXPECT_TRUE(h->tooltip->Timer_Tip_ein->isActive());
         EXPECT_TRUE(h->tooltip->Label_Tooltip->text().startsWith(QStringLiteral("Monat: Januar\n")));
     }
+}
+
+TEST(ChartTooltip, TheBoxGrowsWhereTheFontNeedsMoreRoomThanDesigned) {
+    TipLauf t;
+    t.bewegen(60, 120);
+    ASSERT_GE(t.tip->Frame_ToolTip->width(), 204);
+    ASSERT_GE(t.tip->Frame_ToolTip->height(), 50);
+    // A larger font: every line stays whole and inside the box.
+    t.tip->Label_Tooltip->setFont(vbFont(QStringLiteral("Arial"), 14));
+    t.bewegen(60, 120);
+    const QFontMetrics fm(t.tip->Label_Tooltip->font());
+    const QStringList zeilen = t.text().split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), 3);
+    const QRect label = t.tip->Label_Tooltip->geometry();
+    for (const QString& z : zeilen) EXPECT_LE(label.x() + fm.horizontalAdvance(z), t.tip->Frame_ToolTip->width());
+    EXPECT_LE(label.y() + 3 * fm.lineSpacing(), t.tip->Frame_ToolTip->height());
+    EXPECT_GE(label.width(), fm.horizontalAdvance(zeilen[1]));
 }
