@@ -32,7 +32,7 @@ int shiftState(Qt::KeyboardModifiers m) {
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
     if (!name.isEmpty()) setObjectName(name);
-    font_ = vbFont(QStringLiteral("MS Sans Serif"), 8.25);
+    setDrawFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     rebuildImage();
@@ -218,11 +218,7 @@ int64_t PictureBox::point(double x, double y) const {
 void PictureBox::print(const QString& text, bool newLine) {
     sync();
     QPainter p(&image_);
-    // Text in plain pixels of its colour, as on the designed charts: the chart tooltips tell
-    // bars from texts and lines by the colour under the pointer.
-    QFont f = font_;
-    f.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(f);
+    p.setFont(font_);
     p.setPen(vbColor(foreColor));
     const QFontMetricsF fm(font_);
     p.drawText(QPointF(currentX, currentY + fm.ascent()), text);

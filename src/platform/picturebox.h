@@ -41,7 +41,14 @@ public:
     uint32_t backColor() const { return backColor_; }
     // Changing the background colour clears the picture, as it does on the original controls.
     void setBackColor(uint32_t c);
-    void setDrawFont(const QFont& f) { font_ = f; }
+    // Text is drawn in plain pixels of its colour, fully hinted so that small sizes stay
+    // legible: the chart tooltips tell bars from texts and lines by the colour under the
+    // pointer. Widths and heights are measured with the same font.
+    void setDrawFont(const QFont& f) {
+        font_ = f;
+        font_.setStyleStrategy(QFont::NoAntialias);
+        font_.setHintingPreference(QFont::PreferFullHinting);
+    }
     const QFont& drawFont() const { return font_; }
 
     // Clears to the background colour and puts the current position to (0, 0).
