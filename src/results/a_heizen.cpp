@@ -111,7 +111,9 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
         const int oben = 600 + 240 * i;
         Label* l = rahmenLabel(this, z.name, z.text, 180, oben, 2175, 255, z.vorne, z.hinten);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        *z.absolut = computedLabel(this, QString::fromLatin1(z.absolutName), 2460, oben, 735, 255);
+        // The absolute column reaches into the gap before the specific one: a large building
+        // in a cold climate needs eight digits, which the designed 735 twips cut off.
+        *z.absolut = computedLabel(this, QString::fromLatin1(z.absolutName), 2460, oben, 870, 255);
         *z.spezifisch = computedLabel(this, QString::fromLatin1(z.spezifischName), 3360, oben, 735, 255);
         (*z.absolut)->setFont(fett);
         (*z.spezifisch)->setFont(fett);

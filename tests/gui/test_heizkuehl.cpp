@@ -436,11 +436,13 @@ TEST(HeizenKuehlen, ControlsWhereTheDesignsPutThem) {
         {"Label3", 180, 1080, 2175, 255, 0xFFFF, 0, ms, 8.25, false},
         {"Label4", 180, 1320, 2175, 255, 0x80FF, 0, ms, 8.25, false},
         {"Label2", 180, 1560, 2175, 255, 0xFF, weiss, ms, 8.25, false},
-        {"qtr_anz", 2460, 600, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qinf_anz", 2460, 840, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qsol_anz", 2460, 1080, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qi_anz", 2460, 1320, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qh_anz", 2460, 1560, 735, 255, gelb, tx, ms, 8.25, true},
+        // The absolute values reach 120 twips into the gap before the specific column, which
+        // holds the eight digits of a large building in a cold climate.
+        {"qtr_anz", 2460, 600, 870, 255, gelb, tx, ms, 8.25, true},
+        {"qinf_anz", 2460, 840, 870, 255, gelb, tx, ms, 8.25, true},
+        {"qsol_anz", 2460, 1080, 870, 255, gelb, tx, ms, 8.25, true},
+        {"qi_anz", 2460, 1320, 870, 255, gelb, tx, ms, 8.25, true},
+        {"qh_anz", 2460, 1560, 870, 255, gelb, tx, ms, 8.25, true},
         {"qtrs_anz", 3360, 600, 735, 255, gelb, tx, ms, 8.25, true},
         {"qinfs_anz", 3360, 840, 735, 255, gelb, tx, ms, 8.25, true},
         {"qsols_anz", 3360, 1080, 735, 255, gelb, tx, ms, 8.25, true},
