@@ -1,7 +1,8 @@
 // The result windows, the report window and the print dialog read whole in both languages:
 // at the default house and at the extremes the bars allow (the largest building glazed all
 // over in the hottest station, the same building with the poorest envelope and the most air
-// change in the coldest one, the smallest house without windows in the cold). Every value
+// change in the coldest one, the smallest house without windows in the cold), and on the
+// energy window with every heating system, heat emission and energy carrier. Every value
 // label holds its number whole: a number whose first digits are cut off reads as another
 // number.
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "beschriftungen_pruefen.h"
 #include "testlauf.h"
 #include "app/app.h"
+#include "energy/e_energie.h"
 #include "platform/controls.h"
 #include "results/a_heizen.h"
 #include "shell/buttonbar.h"
@@ -132,6 +134,32 @@ TEST(Ergebniswerte, ResultWindowsReadWholeAtTheExtremes) {
         }
 }
 
+TEST(Ergebniswerte, EnergyWindowReadsWholeForEverySystem) {
+    for (const char* sp : {"d", "e"})
+        for (Haus h : kHaeuser) {
+            Lauf l(sp);
+            einrichten(l, h);
+            auto* e = static_cast<E_Energie*>(l.eingabe("Energie", "E_Energie"));
+            ASSERT_NE(e, nullptr);
+            for (int s = 1; s <= 9; ++s)
+                for (int u = 1; u <= 2; ++u)
+                    for (int t = 1; t <= 4; ++t) {
+                        e->Command_Click(E_Energie::System);
+                        e->Label_Auswahl_Click(s);
+                        if (u > 1) {
+                            if (l.m().Anlagen(s).Uebergaben[u].empty()) continue;
+                            e->Command_Click(E_Energie::Uebergabe);
+                            e->Label_Auswahl_Click(u);
+                        }
+                        if (l.m().Anlagen(s).Traeger[t].empty()) continue;
+                        e->Command_Click(E_Energie::Traeger);
+                        e->Label_Auswahl_Click(t);
+                        pruefen(e, l.z("E_Energie", std::string(name(h)) + ", system " + std::to_string(s) + "/" +
+                                                        std::to_string(u) + "/" + std::to_string(t)));
+                    }
+        }
+}
+
 TEST(Ergebniswerte, ReportAndPrintDialogReadWhole) {
     for (const char* sp : {"d", "e"})
         for (Haus h : {Haus::Vorgabe, Haus::GrossUndichtKalt}) {
@@ -170,5 +198,49 @@ TEST(Ergebniswerte, HeatingTableHoldsTheWidestNumbers) {
         QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
         w->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/ergebniswerte_heizen_") + QString::fromLatin1(sp) +
                        QStringLiteral(".png"));
+    }
+}
+
+// District heat names its primary energy "Primärenergiebedarf (Nah-/Fernwärme):", wider in
+// the font in use than its designed 2880 twips: the column of values and the column of units
+// move right by as much (one value column, the designed 75 twips before the units) and stay
+// in the frame; with captions that fit, they stand at their designed places (values at 3000,
+// units at 3960 twips).
+TEST(Ergebniswerte, EnergyRowsMakeRoomForTheDistrictHeatCaption) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(sp);
+        auto* e = static_cast<E_Energie*>(l.eingabe("Energie", "E_Energie"));
+        ASSERT_NE(e, nullptr);
+        auto* wert = e->findChild<Label*>(QStringLiteral("anz_q_PE_Energieträger"));
+        auto* einheit = e->findChild<Label*>(QStringLiteral("Label10"));
+        auto* caption = e->findChild<Label*>(QStringLiteral("Label21"));
+        ASSERT_TRUE(wert && einheit && caption);
+        EXPECT_EQ(wert->x(), 200);
+        EXPECT_EQ(einheit->x(), 264);
+        e->Command_Click(E_Energie::System);
+        e->Label_Auswahl_Click(6);
+        pruefen(e, l.z("E_Energie", "district heat"));
+        const int ende = beschriftungsEnde(caption);
+        // The English caption "primary energy demand (district heat):" fits its place.
+        if (std::string(sp) == "d")
+            EXPECT_GT(wert->x(), 200);
+        else
+            EXPECT_EQ(wert->x(), 200);
+        EXPECT_GE(wert->x(), ende + 1);
+        EXPECT_EQ(einheit->x(), wert->geometry().right() + 1 + 5);
+        EXPECT_LE(einheit->x() + einheit->fontMetrics().horizontalAdvance(einheit->text()),
+                  einheit->parentWidget()->width());
+        for (const char* n : {"anz_qhs_sum", "anz_q_verlust", "anz_e_g", "anz_q_HE_Energieträger", "anz_q_HE_Strom",
+                              "anz_q_PE_Strom"})
+            EXPECT_EQ(e->findChild<Label*>(QString::fromUtf8(n))->x(), wert->x()) << n;
+        QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+        e->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/ergebniswerte_energie_fernwaerme_") +
+                       QString::fromLatin1(sp) + QStringLiteral(".png"));
+        // Back to a system whose captions fit: the designed places again.
+        e->Command_Click(E_Energie::System);
+        e->Label_Auswahl_Click(1);
+        EXPECT_EQ(wert->x(), 200);
+        EXPECT_EQ(einheit->x(), 264);
+        EXPECT_EQ(caption->width(), 192);
     }
 }
