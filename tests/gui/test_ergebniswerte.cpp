@@ -130,6 +130,11 @@ TEST(Ergebniswerte, ResultWindowsReadWholeAtTheExtremes) {
                 QWidget* w = l.ausgabe(knopf, fenster);
                 // The highlight of the chosen month covers its button and repeats its caption.
                 pruefen(w, l.z(fenster, name(h)), {QStringLiteral("AktiverMonat")});
+                if (h == Haus::GrossUndichtKalt && std::string(fenster) == "A_Heizen") {
+                    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+                    w->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/ergebniswerte_heizen_kalt_") +
+                                   QString::fromLatin1(sp) + QStringLiteral(".png"));
+                }
             }
         }
 }
