@@ -86,8 +86,14 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         placeTw(l, links, 120, breite, 405);
     };
-    kopf("Label26", "  absolut   in kWh/a ]", 2460, 735);
-    kopf("Label15", "spezifisch in kWh/(m² a)", 3240, 975);
+    // The absolute values need nine digits: the largest building with the most air change,
+    // the warmest room and the coldest station loses some 178 million kWh/a. Their column is
+    // 225 twips wider than designed, and the specific column and both headings stand that
+    // much further right (half of it for the heading over the widened column), still left
+    // of the line to the window bars.
+    constexpr int kMehr = 225;
+    kopf("Label26", "  absolut   in kWh/a ]", 2460 + kMehr / 2, 735);
+    kopf("Label15", "spezifisch in kWh/(m² a)", 3240 + kMehr, 975);
 
     struct Zeile {
         const char* name;
@@ -111,10 +117,8 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
         const int oben = 600 + 240 * i;
         Label* l = rahmenLabel(this, z.name, z.text, 180, oben, 2175, 255, z.vorne, z.hinten);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // The absolute column reaches into the gap before the specific one: a large building
-        // in a cold climate needs eight digits, which the designed 735 twips cut off.
-        *z.absolut = computedLabel(this, QString::fromLatin1(z.absolutName), 2460, oben, 870, 255);
-        *z.spezifisch = computedLabel(this, QString::fromLatin1(z.spezifischName), 3360, oben, 735, 255);
+        *z.absolut = computedLabel(this, QString::fromLatin1(z.absolutName), 2460, oben, 735 + kMehr, 255);
+        *z.spezifisch = computedLabel(this, QString::fromLatin1(z.spezifischName), 3360 + kMehr, oben, 735, 255);
         (*z.absolut)->setFont(fett);
         (*z.spezifisch)->setFont(fett);
     }

@@ -14,6 +14,8 @@
 #include "beschriftungen_pruefen.h"
 #include "testlauf.h"
 #include "app/app.h"
+#include "climate/klima.h"
+#include "core/klimawahl.h"
 #include "energy/e_energie.h"
 #include "platform/controls.h"
 #include "results/a_heizen.h"
@@ -49,17 +51,22 @@ struct Lauf {
         return sb;
     }
     // The bar at the end that gives the larger (`gross`) or the smaller value of its input;
-    // bars that run upwards have their larger value at their minimum.
+    // bars that run upwards count below zero and have their larger value at their minimum.
     void ans_ende(const char* fenster, const char* name, bool gross) {
         if (ScrollBar* sb = balken(fenster, name)) {
-            const bool umgekehrt = sb->minimum() < 0;
+            const bool umgekehrt = sb->maximum() <= 0;
             sb->setValue(gross != umgekehrt ? sb->maximum() : sb->minimum());
         }
     }
+    // A world station chosen on the climate window, as a user does.
     void klima(const char* datei) {
-        m().Klimadatei = datei;
-        ASSERT_TRUE(app->klima_laden()) << datei;
-        app->Berechnen();
+        auto* k = static_cast<E_Klima*>(eingabe("Klima", "E_Klima"));
+        ASSERT_NE(k, nullptr);
+        k->Option3->setValue(true);
+        const int zeile = stationsZeile(k->stationen().welt, datei);
+        ASSERT_GE(zeile, 0) << datei;
+        k->Klimaregionwahl2->setListIndex(zeile);
+        ASSERT_EQ(m().Klimadatei, datei);
     }
     QWidget* ausgabe(const char* knopf, const char* fenster) {
         app->haupt()->aMenue()->Click(QString::fromLatin1(knopf));
@@ -181,18 +188,19 @@ TEST(Ergebniswerte, ReportAndPrintDialogReadWhole) {
 
 // The widest numbers the heating window's table can be given: the largest building with the
 // poorest envelope, the most air change and the warmest room in the coldest station loses
-// some 15.7 million kWh/a by ventilation (eight digits); a specific value stays below
-// 10000 kWh/(m² a) (the smallest house in the same state needs about 2000). Every digit is
-// as wide as any other in these fonts, so these eights stand for every such number.
+// some 178 million kWh/a by ventilation (nine digits); a specific value stays below
+// 10000 kWh/(m² a) (it is some 4500 for that building, about 2000 for the smallest house in
+// the same state). Every digit is as wide as any other in these fonts, so these numbers
+// stand for every such number.
 TEST(Ergebniswerte, HeatingTableHoldsTheWidestNumbers) {
     for (const char* sp : {"d", "e"}) {
         Lauf l(sp);
         QWidget* w = l.ausgabe("Heizen", "A_Heizen");
         Model m = l.m();
-        m.Qtr_Jahr = m.Qinf_Jahr = m.Qsol_Jahr = m.Qi_Jahr = m.Qh_Jahr = 88888880.0f;
+        m.Qtr_Jahr = m.Qinf_Jahr = m.Qsol_Jahr = m.Qi_Jahr = m.Qh_Jahr = 888888832.0f;
         m.qtrs = m.qinfs = m.qsols = m.qis = m.qh_s = 8888.8f;
         Ergebnisse_anzeigen(w, m);
-        ASSERT_EQ(w->findChild<Label*>(QStringLiteral("qinf_anz"))->text(), QStringLiteral("88888880 "));
+        ASSERT_EQ(w->findChild<Label*>(QStringLiteral("qinf_anz"))->text().size(), 10);  // nine digits, a blank
         ASSERT_EQ(w->findChild<Label*>(QStringLiteral("qh_s_anz"))->text().trimmed().size(), 6);
         pruefen(w, l.z("A_Heizen", "widest numbers"));
         // The absolute column still ends before the specific one begins.
