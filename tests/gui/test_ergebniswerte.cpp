@@ -87,7 +87,7 @@ void pruefen(QWidget* w, const std::string& zustand, const QStringList& ausgenom
 }
 
 // The extreme houses, each set through the input windows' bars.
-enum class Haus { Vorgabe, GrossVerglastHeiss, GrossUndichtKalt, KleinOhneFensterKalt, KleinUndichtKalt };
+enum class Haus { Vorgabe, GrossVerglastHeiss, GrossUndichtKalt, KleinOhneFensterKalt, KleinUndichtKalt, TurmUndichtKalt };
 
 const char* name(Haus h) {
     switch (h) {
@@ -96,6 +96,7 @@ const char* name(Haus h) {
         case Haus::GrossUndichtKalt: return "largest, glazed, poorest envelope, most air change, cold";
         case Haus::KleinOhneFensterKalt: return "smallest, no windows, cold";
         case Haus::KleinUndichtKalt: return "smallest, glazed, poorest envelope, most air change, cold";
+        case Haus::TurmUndichtKalt: return "smallest footprint, highest single storey, glazed, poorest, cold";
     }
     return "";
 }
@@ -104,10 +105,17 @@ void einrichten(Lauf& l, Haus h) {
     if (h == Haus::Vorgabe) return;
     const bool gross = h == Haus::GrossVerglastHeiss || h == Haus::GrossUndichtKalt;
     for (const char* n : {"l_sb", "b_sb", "h_sb", "ag_sb"}) l.ans_ende("E_Geometrie", n, gross);
+    if (h == Haus::TurmUndichtKalt) {  // the most volume and wall per m² of floor
+        l.ans_ende("E_Geometrie", "h_sb", true);
+        l.ans_ende("E_Geometrie", "ag_sb", false);
+    }
     l.eingabe("Fenster", "E_Fenster");
     for (const char* n : {"fn_sb", "fs_sb", "fo_sb", "fw_sb"})
         l.ans_ende("E_Fenster", n, h != Haus::KleinOhneFensterKalt);
     if (h != Haus::GrossVerglastHeiss) {
+        // The poorest windows, without sun (the south panel's bars hold for every facade).
+        for (const char* n : {"kfgs_sb", "kfrs_sb", "verschs_sb"}) l.ans_ende("E_Fenster", n, true);
+        l.ans_ende("E_Fenster", "gfs_sb", false);
         l.eingabe("Daemmung", "E_Daemmung");
         for (const char* n : {"kwn_sb", "kws_sb", "kwo_sb", "kww_sb", "kd_sb", "kk_sb", "ft_sb", "kt_sb"})
             l.ans_ende("E_Daemmung", n, true);
@@ -122,7 +130,7 @@ void einrichten(Lauf& l, Haus h) {
 }
 
 constexpr Haus kHaeuser[] = {Haus::Vorgabe, Haus::GrossVerglastHeiss, Haus::GrossUndichtKalt,
-                             Haus::KleinOhneFensterKalt, Haus::KleinUndichtKalt};
+                             Haus::KleinOhneFensterKalt, Haus::KleinUndichtKalt, Haus::TurmUndichtKalt};
 
 }  // namespace
 
@@ -187,21 +195,21 @@ TEST(Ergebniswerte, ReportAndPrintDialogReadWhole) {
 }
 
 // The widest numbers the heating window's table can be given: the largest building with the
-// poorest envelope, the most air change and the warmest room in the coldest station loses
-// some 178 million kWh/a by ventilation (nine digits); a specific value stays below
-// 10000 kWh/(m² a) (it is some 4500 for that building, about 2000 for the smallest house in
-// the same state). Every digit is as wide as any other in these fonts, so these numbers
-// stand for every such number.
+// poorest envelope, the most air change and the warmest room in the coldest station needs
+// some 193 million kWh/a of heat (nine digits); a one-storey tower of 2 m x 2 m x 50 m glazed
+// all over in the same state some 276000 kWh/(m² a) (six digits before the decimal sign).
+// Every digit is as wide as any other in these fonts, so these numbers stand for every such
+// number.
 TEST(Ergebniswerte, HeatingTableHoldsTheWidestNumbers) {
     for (const char* sp : {"d", "e"}) {
         Lauf l(sp);
         QWidget* w = l.ausgabe("Heizen", "A_Heizen");
         Model m = l.m();
         m.Qtr_Jahr = m.Qinf_Jahr = m.Qsol_Jahr = m.Qi_Jahr = m.Qh_Jahr = 888888832.0f;
-        m.qtrs = m.qinfs = m.qsols = m.qis = m.qh_s = 8888.8f;
+        m.qtrs = m.qinfs = m.qsols = m.qis = m.qh_s = 888888.8f;
         Ergebnisse_anzeigen(w, m);
         ASSERT_EQ(w->findChild<Label*>(QStringLiteral("qinf_anz"))->text().size(), 10);  // nine digits, a blank
-        ASSERT_EQ(w->findChild<Label*>(QStringLiteral("qh_s_anz"))->text().trimmed().size(), 6);
+        ASSERT_EQ(w->findChild<Label*>(QStringLiteral("qh_s_anz"))->text().trimmed().size(), 8);
         pruefen(w, l.z("A_Heizen", "widest numbers"));
         // The absolute column still ends before the specific one begins.
         for (const char* n : {"qtr_anz", "qinf_anz", "qsol_anz", "qi_anz", "qh_anz"})

@@ -430,25 +430,25 @@ TEST(HeizenKuehlen, ControlsWhereTheDesignsPutThem) {
     const Entwurf heizen[] = {
         {"Label1", 120, 120, 1500, 255, kDurchsichtig, 0, ms, 8.25, true},
         {"Label26", 2572, 120, 735, 405, kDurchsichtig, tx, ms, 8.25, false},
-        {"Label15", 3465, 120, 975, 405, kDurchsichtig, tx, ms, 8.25, false},
+        {"Label15", 3420, 120, 975, 405, kDurchsichtig, tx, ms, 8.25, false},
         {"Label6", 180, 600, 2175, 255, 0x880000, weiss, ms, 8.25, false},
         {"Label5", 180, 840, 2175, 255, 0xFF6666, tx, ms, 8.25, false},
         {"Label3", 180, 1080, 2175, 255, 0xFFFF, 0, ms, 8.25, false},
         {"Label4", 180, 1320, 2175, 255, 0x80FF, 0, ms, 8.25, false},
         {"Label2", 180, 1560, 2175, 255, 0xFF, weiss, ms, 8.25, false},
-        // The absolute values are 225 twips wider, for the nine digits of the largest building
-        // heated to the warmest room in the coldest station; the specific column and the
-        // headings stand further right by as much (the absolute heading by half).
+        // Both value columns are wider than designed, for the widest numbers the bars allow
+        // (nine digits absolute, six before the decimal sign specific); the specific column
+        // stands further right, and the headings stay centred over their columns.
         {"qtr_anz", 2460, 600, 960, 255, gelb, tx, ms, 8.25, true},
         {"qinf_anz", 2460, 840, 960, 255, gelb, tx, ms, 8.25, true},
         {"qsol_anz", 2460, 1080, 960, 255, gelb, tx, ms, 8.25, true},
         {"qi_anz", 2460, 1320, 960, 255, gelb, tx, ms, 8.25, true},
         {"qh_anz", 2460, 1560, 960, 255, gelb, tx, ms, 8.25, true},
-        {"qtrs_anz", 3585, 600, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qinfs_anz", 3585, 840, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qsols_anz", 3585, 1080, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qis_anz", 3585, 1320, 735, 255, gelb, tx, ms, 8.25, true},
-        {"qh_s_anz", 3585, 1560, 735, 255, gelb, tx, ms, 8.25, true},
+        {"qtrs_anz", 3495, 600, 825, 255, gelb, tx, ms, 8.25, true},
+        {"qinfs_anz", 3495, 840, 825, 255, gelb, tx, ms, 8.25, true},
+        {"qsols_anz", 3495, 1080, 825, 255, gelb, tx, ms, 8.25, true},
+        {"qis_anz", 3495, 1320, 825, 255, gelb, tx, ms, 8.25, true},
+        {"qh_s_anz", 3495, 1560, 825, 255, gelb, tx, ms, 8.25, true},
         {"Label40", 4680, 30, 1815, 420, 0xFFFF, tx, ms, 8.25, false},
         {"Label41", 4680, 435, 1815, 420, 0x880000, weiss, ms, 8.25, false},
         {"Gewinne_N", 4905, 870, 135, 750, hg, tx},
