@@ -1,7 +1,8 @@
 // The result windows, the report window and the print dialog read whole in both languages:
 // at the default house and at the extremes the bars allow (the largest building glazed all
-// over in the hottest station, the same building with the poorest envelope and the most air
-// change in the coldest one, the smallest house without windows in the cold), and on the
+// over in the hottest station; the largest, the smallest and a one-storey tower on the
+// smallest footprint with the poorest envelope and windows, the most air change and the
+// warmest room in the coldest station; the smallest house without windows there), and on the
 // energy window with every heating system, heat emission and energy carrier. Every value
 // label holds its number whole: a number whose first digits are cut off reads as another
 // number.
