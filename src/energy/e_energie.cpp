@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "app/app.h"
 #include "core/energie.h"
@@ -131,7 +133,8 @@ void E_Energie::bauen() {
         {"Label21", "Primärenergiebedarf:", "anz_q_PE_Energieträger", &anz_q_PE_Energietraeger, "Label10", 1650},
         {"Label14", "Primärenergiebedarf (Strom):", "anz_q_PE_Strom", &anz_q_PE_Strom, "Label6", 1950},
     };
-    for (const Zeile& z : zeilen) {
+    for (size_t i = 0; i < std::size(zeilen); ++i) {
+        const Zeile& z = zeilen[i];
         // The last caption stands 30 twips above its result.
         const int yText = z.y == 1950 ? 1920 : z.y;
         Label* c = beschriftung(frame10, z.caption, z.text, 120, yText, 2880, 240);
@@ -140,6 +143,7 @@ void E_Energie::bauen() {
         if (z.y == 1050) Label8 = c;
         if (z.y == 1650) Label21 = c;
         if (z.y == 1950) Label14 = c, Label6 = e;
+        zeilen_[i] = {c, *z.ziel, e};
     }
 
     auto* frame8 = rahmen(this, "Frame8", "Primärenergiefaktoren", 120, 4440, 2445, 990);
@@ -326,6 +330,7 @@ void E_Energie::EnergRefresh() {
     Label8->setCaption(q(a.Label8));
     Label21->setCaption(q(a.Label21));
     Label27->setCaption(q(a.Label27));
+    zeilenAusrichten();
     for (QWidget* w : {static_cast<QWidget*>(Label14), static_cast<QWidget*>(Label6),
                        static_cast<QWidget*>(anz_q_PE_Strom), static_cast<QWidget*>(Label34),
                        static_cast<QWidget*>(anz_Primaerenergiefaktor_Strom)})
@@ -333,6 +338,26 @@ void E_Energie::EnergRefresh() {
     if (Visible()) {
         EnergietraegerZeichnen();
         MonatsuebersichtZeichnen();
+    }
+}
+
+// A caption whose text runs past its designed 2880 twips in the font in use (the caption of
+// district heat's primary energy) keeps its whole text: it grows, and the column of values
+// and the column of units move right by as much, never left of their designed places, so
+// that the rows stay a table.
+void E_Energie::zeilenAusrichten() {
+    constexpr int kWertLinks = 3000, kEinheitLinks = 3960, kCaptionBreite = 2880;
+    int ende = 0;
+    for (const Ergebniszeile& z : zeilen_) {
+        const int e = beschriftungsEnde(z.caption);
+        z.caption->resize(std::max(tw(kCaptionBreite), e - z.caption->x()), z.caption->height());
+        ende = std::max(ende, e);
+    }
+    const int wertX = std::max(tw(kWertLinks), ende + 2);
+    const int einheitX = tw(kEinheitLinks) + wertX - tw(kWertLinks);
+    for (const Ergebniszeile& z : zeilen_) {
+        z.wert->move(wertX, z.wert->y());
+        if (z.einheit) z.einheit->move(einheitX, z.einheit->y());
     }
 }
 

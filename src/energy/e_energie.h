@@ -56,6 +56,7 @@ protected:
 
 private:
     void bauen();
+    void zeilenAusrichten();
     QString anlagenText(Auswahl a, int i) const;
 
     Label *Label_System = nullptr, *Label_Uebergabe = nullptr, *Label_Energietraeger = nullptr;
@@ -71,6 +72,11 @@ private:
           *anz_q_s_he = nullptr, *anz_q_g_he = nullptr;
     Label *Label8 = nullptr, *Label21 = nullptr, *Label27 = nullptr, *Label14 = nullptr, *Label6 = nullptr,
           *Label34 = nullptr;
+    // The result rows of Frame10: caption, value and unit (none for the expense number).
+    struct Ergebniszeile {
+        Label *caption, *wert, *einheit;
+    };
+    std::array<Ergebniszeile, 7> zeilen_{};
     PictureBox *Picture2 = nullptr, *Picture3 = nullptr, *Monatsuebersicht = nullptr;
 };
 

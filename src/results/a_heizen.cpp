@@ -86,8 +86,15 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         placeTw(l, links, 120, breite, 405);
     };
-    kopf("Label26", "  absolut   in kWh/a ]", 2460, 735);
-    kopf("Label15", "spezifisch in kWh/(m² a)", 3240, 975);
+    // The widest values the bars allow: nine digits absolute (the largest building with the
+    // most air change, heated to the warmest room in the coldest station: some 193 million
+    // kWh/a), six before the decimal sign specific (a one-storey tower on the smallest
+    // footprint, glazed all over: some 276000 kWh/(m² a)). Both columns are wider than
+    // designed, the specific one further right, still left of the line to the window bars;
+    // the headings stay centred over their columns.
+    constexpr int kAbsolutLinks = 2460, kAbsolutBreite = 960, kSpezifischLinks = 3495, kSpezifischBreite = 825;
+    kopf("Label26", "  absolut   in kWh/a ]", kAbsolutLinks + (kAbsolutBreite - 735) / 2, 735);
+    kopf("Label15", "spezifisch in kWh/(m² a)", kSpezifischLinks + (kSpezifischBreite - 975) / 2, 975);
 
     struct Zeile {
         const char* name;
@@ -111,8 +118,9 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
         const int oben = 600 + 240 * i;
         Label* l = rahmenLabel(this, z.name, z.text, 180, oben, 2175, 255, z.vorne, z.hinten);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        *z.absolut = computedLabel(this, QString::fromLatin1(z.absolutName), 2460, oben, 735, 255);
-        *z.spezifisch = computedLabel(this, QString::fromLatin1(z.spezifischName), 3360, oben, 735, 255);
+        *z.absolut = computedLabel(this, QString::fromLatin1(z.absolutName), kAbsolutLinks, oben, kAbsolutBreite, 255);
+        *z.spezifisch =
+            computedLabel(this, QString::fromLatin1(z.spezifischName), kSpezifischLinks, oben, kSpezifischBreite, 255);
         (*z.absolut)->setFont(fett);
         (*z.spezifisch)->setFont(fett);
     }
