@@ -171,6 +171,13 @@ void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t 
 void PictureBox::ellipsePath(double x, double y, double r, double start, double end,
                              bool pieLines, uint32_t color) {
     sync();
+    if (!(r > 0)) {
+        // A figure without a radius draws nothing (the painter would work with NaN angles);
+        // the current position still moves to its centre.
+        currentX = x;
+        currentY = y;
+        return;
+    }
     QPainter p(&image_);
     p.setPen(QPen(vbColor(color), std::max(1, drawWidth)));
     if (fillStyle == Solid)

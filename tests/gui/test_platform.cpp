@@ -82,6 +82,20 @@ TEST(PictureBox, CirclesAndPiesFillOnlyWithSolidFillStyle) {
     EXPECT_EQ(p->point(26, 19), kWeissF);
 }
 
+// A fuel picture of no quantity draws circles of radius 0: nothing is drawn, the position moves.
+TEST(PictureBox, CircleWithoutRadiusDrawsNothing) {
+    QWidget owner;
+    PictureBox* p = leereBox(owner, 30, 30);
+    p->fillStyle = PictureBox::Solid;
+    p->fillColor = kGruen;
+    const QImage vorher = p->image();
+    p->circle(12, 14, 0, kRot);
+    p->pie(12, 14, 0, 0, M_PI, kRot);
+    EXPECT_EQ(p->image(), vorher);
+    EXPECT_EQ(p->currentX, 12);
+    EXPECT_EQ(p->currentY, 14);
+}
+
 TEST(PictureBox, PixelsTextAndClear) {
     QWidget owner;
     PictureBox* p = leereBox(owner, 100, 60);
