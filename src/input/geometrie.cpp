@@ -349,6 +349,7 @@ void E_Geometrie::firstBeschriftung(int index) {
         Label6->setCaption(en ? QStringLiteral("gable:") : QStringLiteral("Giebel"));
         setzen(Label6, 88, 72);
         setzen(dachflaeche_anz, 24, 76);
+        giebelLinks_ = 72;
         setzen(Giebel_anz, 72, 88);
     } else {
         label9->setCaption(en ? QStringLiteral("gable:") : QStringLiteral("Giebel:"));
@@ -356,8 +357,19 @@ void E_Geometrie::firstBeschriftung(int index) {
         Label6->setCaption(en ? QStringLiteral("roof area (south):") : QStringLiteral("Dachfläche (Süd):"));
         setzen(Label6, 48, 68);
         setzen(dachflaeche_anz, 80, 84);
+        giebelLinks_ = -10;
         setzen(Giebel_anz, -10, 70);
     }
+    giebelPlatzieren();
+}
+
+void E_Geometrie::giebelPlatzieren() {
+    // With the ridge east-west the gable's value stands partly left of the sketch; it moves
+    // right just enough that its centred text starts inside the sketch, so that no digit is
+    // lost. Its designed place stays the least.
+    const int text = Giebel_anz->fontMetrics().horizontalAdvance(Giebel_anz->text());
+    const int sichtbar = 1 - (Giebel_anz->width() - text) / 2;
+    Giebel_anz->move(std::max(giebelLinks_, sichtbar), Giebel_anz->y());
 }
 
 void E_Geometrie::hausbild(int nummer) {
@@ -475,6 +487,7 @@ void E_Geometrie::showGeometryLabels(const GeometryLabels& g) {
     f_nfa_anz->setCaption(qs(g.f_nfa_anz));
     f_wfa_anz->setCaption(qs(g.f_wfa_anz));
     Giebel_anz->setCaption(qs(g.Giebel_anz));
+    giebelPlatzieren();
     dachflaeche_anz->setCaption(qs(g.dachflaeche_anz));
     f_nutz_anz->setCaption(qs(g.f_nutz_anz));
     f_gd_anz->setCaption(qs(g.f_gd_anz));

@@ -102,8 +102,12 @@ private:
     void hausbild(int nummer);
     // Captions and places of the attic's roof and gable labels for a ridge direction.
     void firstBeschriftung(int index);
+    // Moves the gable's value right where its designed place would cut its first digits.
+    void giebelPlatzieren();
     // The thermometer behind the compactness diagram.
     void thermometer();
+
+    int giebelLinks_ = 72;  // the designed left of the gable's value for the ridge shown
 };
 
 }  // namespace kelo

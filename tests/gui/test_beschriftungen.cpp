@@ -91,8 +91,12 @@ TEST(Beschriftungen, GeometryWindowAtTheLargestBuilding) {
         g->hd_sb->setValue(-50);
         pruefen(g, l.z("E_Geometrie", "largest building, highest roof north-south"));
         g->Option_Dachfirst[2]->setValue(true);
-        // With the ridge east-west the gable's area stands partly left of the sketch by design.
+        // With the ridge east-west the gable's area stands partly left of the sketch by design,
+        // its text inside it.
         pruefen(g, l.z("E_Geometrie", "largest building, highest roof east-west"), {QStringLiteral("Giebel_anz")});
+        Label* giebel = g->findChild<Label*>(QStringLiteral("Giebel_anz"));
+        const int breite = giebel->fontMetrics().horizontalAdvance(giebel->text());
+        EXPECT_GE(giebel->x() + (giebel->width() - breite) / 2, 0) << giebel->text().toStdString();
     }
 }
 

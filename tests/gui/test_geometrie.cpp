@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
@@ -15,6 +16,14 @@ using kelo::test::Programm;
 using kelo::test::text;
 
 namespace {
+
+// Where the gable's value stands with the ridge east-west: designed at left -10, partly left of
+// the sketch, moved right just enough that its centred text starts inside the sketch.
+int giebelOstWest(const E_Geometrie* g) {
+    const int breite = g->Giebel_anz->fontMetrics().horizontalAdvance(g->Giebel_anz->text());
+    return std::max(-10, 1 - (g->Giebel_anz->width() - breite) / 2);
+}
+
 
 bool rot(const PictureBox* p, int x, int y) { return p->point(x, y) == 0x0000FF; }
 
@@ -236,7 +245,12 @@ TEST(Geometrie, RidgeDirectionsPlaceTheRoofLabels) {
     EXPECT_FALSE(p.m().Option_Dachfirst1);
     EXPECT_EQ(text(g, "label9"), QStringLiteral("Giebel:"));
     EXPECT_EQ(text(g, "Label6"), QStringLiteral("Dachfläche (Süd):"));
-    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(-10, 70));
+    // Designed at (-10, 70), partly left of the sketch: it moves right just enough that its
+    // centred text starts inside the sketch.
+    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(giebelOstWest(g), 70));
+    EXPECT_GE(g->Giebel_anz->x() + (g->Giebel_anz->width() -
+                                   g->Giebel_anz->fontMetrics().horizontalAdvance(g->Giebel_anz->text())) / 2,
+              0);
     EXPECT_EQ(g->dachflaeche_anz->pos(), QPoint(80, 84));
     EXPECT_EQ(g->label9->pos(), QPoint(4, 56));
     EXPECT_EQ(g->Label6->pos(), QPoint(48, 68));
@@ -268,7 +282,7 @@ TEST(Geometrie, RidgeChosenWithoutHeatedAtticChangesNothing) {
     EXPECT_FALSE(p.m().Option_Dachfirst1);  // the model mirrors the option all the same
     // Ticking the box afterwards shows the labels of the east-west ridge.
     g->Check_Dachgeschoss->setValue(1);
-    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(-10, 70));
+    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(giebelOstWest(g), 70));
     EXPECT_EQ(text(g, "Label6"), QStringLiteral("Dachfläche (Süd):"));
     EXPECT_NEAR(p.m().A_dach_n, 10 * std::sqrt(25.0 + 1.0), 0.01);
 }
@@ -311,7 +325,7 @@ TEST(Geometrie, HousePicturesAreLoadedAndAMissingOneKeepsThePrevious) {
     EXPECT_EQ(g->Picture3->point(2, 2), 0x00C800);  // haus1.bmp
     g->Option_Dachfirst[2]->setValue(true);         // haus2.bmp is missing
     EXPECT_EQ(g->Picture3->point(2, 2), 0x00C800);
-    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(-10, 70));  // the rest of the procedure ran
+    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(giebelOstWest(g), 70));  // the rest of the procedure ran
 }
 
 TEST(Geometrie, TransferFollowsTheMirroredChoicesAndKeepsTheStoredRoofHeight) {
@@ -334,7 +348,7 @@ TEST(Geometrie, TransferFollowsTheMirroredChoicesAndKeepsTheStoredRoofHeight) {
     EXPECT_EQ(m.hd, 3.0f);
     EXPECT_EQ(g->l_sb->value(), 125);
     EXPECT_EQ(g->orient_sb->value(), 20);
-    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(-10, 70));
+    EXPECT_EQ(g->Giebel_anz->pos(), QPoint(giebelOstWest(g), 70));
     EXPECT_EQ(m.geaendert, 0);
     EXPECT_EQ(m.laden, 0);
     // A value the bar cannot show stops the transfer at that bar.
