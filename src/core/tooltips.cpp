@@ -1,7 +1,10 @@
 #include "core/tooltips.h"
 
 #include "core/energie.h"
+#include "core/heizen.h"
+#include "core/kuehlen.h"
 #include "core/numbers.h"
+#include "core/uebersicht.h"
 
 namespace kelo {
 
@@ -32,16 +35,10 @@ struct Zeilen {
     }
 };
 
-// Annual sums of a month field: energies in double precision, hour counts as 16-bit sums.
-template <typename F>
-double jahr(const Model& m, F feld) {
+// The year's heating demand as the sum of the months in double precision.
+double Qh_Summe(const Model& m) {
     double s = 0;
-    for (int i = 1; i <= 12; ++i) s += m.Monate(i).*feld;
-    return s;
-}
-int16_t jahrStunden(const Model& m, int16_t Monatswerte::*feld) {
-    int16_t s = 0;
-    for (int i = 1; i <= 12; ++i) s = static_cast<int16_t>(s + m.Monate(i).*feld);
+    for (int i = 1; i <= 12; ++i) s += m.Monate(i).Qh;
     return s;
 }
 
@@ -97,7 +94,6 @@ std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung&
     Zeilen z{m, tipMonatlich(b) ? m.Text_Monat + ": " + mo.Name : m.Text_Jahresbilanz};
     // A month's value per m² is a Single quotient; a year's sum per m² a double one.
     auto proM2 = [&](float v) { return sng(v / static_cast<double>(AN)); };
-    auto jahrProM2 = [&](float Monatswerte::*f) { return jahr(m, f) / AN; };
 
     switch (b) {
     case TipBild::UebersichtMonatsbilanz:
@@ -105,23 +101,18 @@ std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung&
         z.wert(c("Label1"), proM2(mo.Qk), monatlich);
         break;
     case TipBild::UebersichtJahrBilanz:
-        z.wertD(c("Label9"), jahrProM2(&Monatswerte::Qh), jaehrlich);
-        z.wertD(c("Label1"), jahrProM2(&Monatswerte::Qk), jaehrlich);
+        z.wertD(c("Label9"), Qh_Summe(m) / AN, jaehrlich);
+        z.wertD(c("Label1"), Qk_Jahr(m) / AN, jaehrlich);
         break;
-    case TipBild::UeberGrafik: {
-        const double stunden = mo.Tage * 24.0;
-        z.stunden(c("Label32"), mo.Std_heiz, mo.Std_heiz / stunden * 100);
-        z.stunden(c("Label01"), mo.Std_null, mo.Std_null / stunden * 100);
-        z.stunden(c("Label02"), mo.Std_ueber, mo.Std_ueber / stunden * 100);
-        break;
-    }
+    case TipBild::UeberGrafik:
     case TipBild::UeberJahr: {
-        z.text = m.Sprache == "d" ? "Jahressumme" : m.Sprache == "e" ? "annual sum" : "";
-        for (auto [label, feld] : {std::pair{"Label32", &Monatswerte::Std_heiz}, std::pair{"Label01", &Monatswerte::Std_null},
-                                   std::pair{"Label02", &Monatswerte::Std_ueber}}) {
-            const int16_t h = jahrStunden(m, feld);
-            z.stunden(c(label), h, h / 8760.0 * 100);
-        }
+        const bool jahresweise = b == TipBild::UeberJahr;
+        if (jahresweise) z.text = textJahressumme(m.Sprache);
+        const Stunden h = jahresweise ? stundenJahr(m) : stundenMonat(m, i);
+        const double stunden = jahresweise ? 8760.0 : mo.Tage * 24.0;
+        z.stunden(c("Label32"), h.heiz, h.heiz / stunden * 100);
+        z.stunden(c("Label01"), h.null, h.null / stunden * 100);
+        z.stunden(c("Label02"), h.ueber, h.ueber / stunden * 100);
         break;
     }
     case TipBild::Heizbilanz:
@@ -144,30 +135,32 @@ std::string tipText(const Model& m, TipBild b, int16_t i, const TipBeschriftung&
         z.wert(c("Label12"), proM2(mo.Qi), monatlich);
         z.wert(c("Label10"), sng(static_cast<double>(mo.Qi_ges - mo.Qi) / AN), monatlich);
         break;
-    case TipBild::NutzungsgradJahr:
-        z.wertD(c("Label13"), jahrProM2(&Monatswerte::Qsol), jaehrlich);
-        z.wertD(c("Label11"), (jahr(m, &Monatswerte::Qsol_ges) - jahr(m, &Monatswerte::Qsol)) / AN, jaehrlich);
-        z.wertD(c("Label12"), jahrProM2(&Monatswerte::Qi), jaehrlich);
-        z.wertD(c("Label10"), (jahr(m, &Monatswerte::Qi_ges) - jahr(m, &Monatswerte::Qi)) / AN, jaehrlich);
+    case TipBild::NutzungsgradJahr: {
+        const Nutzungswerte n = nutzungJahr(m);
+        z.wertD(c("Label13"), n.Qsol, jaehrlich);
+        z.wertD(c("Label11"), n.Qsol_ges - n.Qsol, jaehrlich);
+        z.wertD(c("Label12"), n.Qi, jaehrlich);
+        z.wertD(c("Label10"), n.Qi_ges - n.Qi, jaehrlich);
         break;
+    }
     case TipBild::KuehlbedarfMonat:
         z.wert(c("Label10"), proM2(mo.Qk), monatlich);
         break;
     case TipBild::KuehlbedarfJahr:
-        z.wertD(c("Label10"), jahrProM2(&Monatswerte::Qk), jaehrlich);
+        z.wertD(c("Label10"), kuehlwerte(m, Kuehlpaar::Kuehlbedarf).jahr, jaehrlich);
         break;
     case TipBild::KuehlGradStundenMonat:
         z.wert(c("Label2"), mo.Kh, " Kh");
         break;
     case TipBild::KuehlGradStundenJahr:
-        z.wertD(c("Label2"), jahr(m, &Monatswerte::Kh), " Kh");
+        z.wertD(c("Label2"), kuehlwerte(m, Kuehlpaar::Kuehlgradstunden).jahr, " Kh");
         break;
     case TipBild::StundenProTagMonat:
-        z.ueberwaermung(static_cast<double>(mo.Std_ueber) / mo.Tage);
+        z.ueberwaermung(kuehlwerte(m, Kuehlpaar::StundenProTag).monat[i]);
         break;
     case TipBild::StundenProTagJahr:
         z.text = m.Sprache == "d" ? "Jahresmittel:" : m.Sprache == "e" ? "Yearly mean:" : "";
-        z.ueberwaermung(jahrStunden(m, &Monatswerte::Std_ueber) / 365.0);
+        z.ueberwaermung(kuehlwerte(m, Kuehlpaar::StundenProTag).jahr);
         break;
     case TipBild::EnergieMonat: {
         // The bars' own values: the month's share of the year's heating demand times the
