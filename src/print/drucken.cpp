@@ -143,11 +143,7 @@ bool Drucken::ausgabedateiWaehlen() {
     if (!gewaehlt) return false;
     QString pfad = *gewaehlt;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
-    if (QFileInfo::exists(pfad)) {
-        const MsgResult a = app_.dialogs().messageBox(pfad + QStringLiteral("\n") + QString::fromStdString(m.Text_vorhanden),
-                                                      MsgButtons::YesNo, MsgIcon::Exclamation);
-        if (a != MsgResult::Yes) return false;
-    }
+    if (!app_.ersetzen_erlaubt(pfad)) return false;
     app_.drucker().setAusgabedatei(pfad);
     return true;
 }
