@@ -25,6 +25,10 @@ double schrittFortsetzen(double schritt, double maximum, int n) {
     }
 }
 
+double schrittOffen(const Schritttabelle& t, double maximum, int n) {
+    return schrittFortsetzen(schrittAusTabelle(t, maximum), maximum, n);
+}
+
 int32_t pixel(double koordinate) { return roundHalfEven32(sng(koordinate)); }
 
 namespace {

@@ -31,6 +31,11 @@ double schrittAusTabelle(const Schritttabelle& t, double maximum);
 // never leaves its picture whatever the inputs give. A maximum below n steps keeps `schritt`.
 double schrittFortsetzen(double schritt, double maximum, int n);
 
+// The step of every bar chart whose values have no upper bound: the table's step of the
+// largest value, continued 1-2-5 once n steps of the top row no longer reach beyond it. Inside
+// the table every value keeps the table's step.
+double schrittOffen(const Schritttabelle& t, double maximum, int n = 5);
+
 // A coordinate as the pictures take it: stored in single precision, then rounded to a whole
 // pixel with a half going to the even neighbour.
 int32_t pixel(double koordinate);

@@ -52,12 +52,12 @@ std::string druckSeitentitel(const DruckSeite& s, const std::string& sprache) {
 double druckStufeJahresbilanz(double qmax) {
     static const Schritttabelle t =
         fuenftel(10000, {10000, 7500, 5000, 2500, 1000, 750, 500, 250, 100, 75, 50, 25, 10});
-    return schrittAusTabelle(t, qmax);
+    return schrittOffen(t, qmax);
 }
 
 double druckStufeMonatsbilanz(double q) {
     static const Schritttabelle t = fuenftel(500, {1000, 750, 500, 250, 100, 75, 50, 25, 10, 5});
-    return schrittAusTabelle(t, q);
+    return schrittOffen(t, q);
 }
 
 double druckStufeUeberwaermung(double m) {
@@ -68,18 +68,18 @@ double druckStufeUeberwaermung(double m) {
 double druckStufeFenster(double max) {
     static const Schritttabelle t =
         fuenftel(200000, {250000, 100000, 75000, 50000, 25000, 10000, 7500, 5000, 2500, 1000});
-    return schrittAusTabelle(t, max);
+    return schrittOffen(t, max);
 }
 
 double druckStufeEnergieMonat(double h) {
     static const Schritttabelle t =
         fuenftel(50000, {50000, 25000, 10000, 5000, 2500, 1000, 500, 250, 100, 50, 25, 10, 5});
-    return schrittAusTabelle(t, h);
+    return schrittOffen(t, h);
 }
 
 double druckStufeEnergieJahr(double h) {
     static const Schritttabelle t = fuenftel(500, {500, 250, 100, 50, 25, 10, 5});
-    return schrittAusTabelle(t, h);
+    return schrittOffen(t, h);
 }
 
 float druckStundenY(double stunden, double stufe) {

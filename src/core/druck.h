@@ -25,18 +25,23 @@ std::vector<DruckSeite> druckSeitenplan(const std::array<bool, 8>& haken);
 std::string druckSeitentitel(const DruckSeite& s, const std::string& sprache);
 
 // --- Scale steps of the printed charts (every test strict: a value on a bound takes the
-// coarser step) ---
-// Annual heat balance, from the specific annual losses: 2 .. 2000, 10000 at and above 10000.
+// coarser step). A value that five steps of a table's top row no longer reach goes on 1-2-5
+// (schrittOffen), so that no printed bar leaves its frame. ---
+// Annual heat balance, from the specific annual losses: 2 .. 2000, 10000 from 10000 up to
+// 50000, then 20000, 50000, 100000 ...
 double druckStufeJahresbilanz(double qmax);
-// Monthly heat balance and the printed cooling-demand charts: 1 .. 200, 500 at and above 1000.
+// Monthly heat balance and the printed cooling-demand charts: 1 .. 200, 500 from 1000 up to
+// 2500, then 1000, 2000, 5000 ...
 double druckStufeMonatsbilanz(double q);
 // Overheating hours per day: Int(M / 4) + 1, at most 6.
 double druckStufeUeberwaermung(double m);
-// Window balance, from the largest of gains and losses: 200 .. 50000, 200000 at and above 250000.
+// Window balance, from the largest of gains and losses: 200 .. 50000, 200000 from 250000 up to
+// 1000000, then 500000, 1000000 ...
 double druckStufeFenster(double max);
-// Monthly end and primary energy (heating and cooling): 1 .. 10000, 50000 at and above 50000.
+// Monthly end and primary energy (heating and cooling): 1 .. 10000, 50000 from 50000 up to
+// 250000, then 100000, 200000 ...
 double druckStufeEnergieMonat(double h);
-// Annual end and primary energy: 1 .. 100, 500 at and above 500.
+// Annual end and primary energy: 1 .. 100, 500 from 500 up to 2500, then 1000, 2000 ...
 double druckStufeEnergieJahr(double h);
 
 // The tick label of a printed chart: shortest decimal form with a leading blank (" 200").

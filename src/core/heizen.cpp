@@ -26,9 +26,6 @@ const Schritttabelle kJahrVerluste{10000,
                                     {50, 10},
                                     {25, 5},
                                     {10, 2}}};
-double offen(const Schritttabelle& t, double maximum) {
-    return schrittFortsetzen(schrittAusTabelle(t, maximum), maximum, 5);
-}
 
 // Segments of a bar laid one on the other, given by the running sums up to their tops: each
 // box runs from the top of the one below it (the base line for the first) up to its sum,
@@ -111,9 +108,9 @@ Nutzungswerte nutzungJahr(const Model& m) {
     return {sol / an, solGes / an, i / an, iGes / an};
 }
 
-double schrittHeizbilanzMonat(double maximum) { return offen(kMonat, maximum); }
-double schrittHeizbilanzJahr(double verluste) { return offen(kJahrVerluste, verluste); }
-double schrittNutzungJahr(double maximum) { return offen(kSchrittJahrbilanz, maximum); }
+double schrittHeizbilanzMonat(double maximum) { return schrittOffen(kMonat, maximum); }
+double schrittHeizbilanzJahr(double verluste) { return schrittOffen(kJahrVerluste, verluste); }
+double schrittNutzungJahr(double maximum) { return schrittOffen(kSchrittJahrbilanz, maximum); }
 
 Balkenbild heizbilanzDiagramm(const Model& m) {
     float maximum = 1;

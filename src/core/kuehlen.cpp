@@ -73,7 +73,7 @@ double kuehlSchritt(Kuehlpaar p, bool jahr, double maximum) {
         return schrittAusTabelle(kStunden, maximum);
     const Schritttabelle& t =
         p == Kuehlpaar::Kuehlgradstunden ? kGradstunden : jahr ? kSchrittJahrbilanz : kSchrittMonatsbilanz;
-    return schrittFortsetzen(schrittAusTabelle(t, maximum), maximum, 5);
+    return schrittOffen(t, maximum);
 }
 
 Kuehldiagramme kuehlDiagramme(const Model& m, Kuehlpaar p) {

@@ -48,9 +48,11 @@ const std::string kLinie(60, '_');
 
 const Kopftexte& texte(const Model& m) { return m.Sprache == "e" ? kEnglisch : kDeutsch; }
 
-// Right-aligns a text in a field of ten characters; a longer text stands as it is.
+// Right-aligns a text in a field of ten characters. A text of ten or more characters keeps
+// one blank before it, so that every row still splits into its six fields at the blanks; a
+// row whose texts fit stays 60 characters wide.
 void feld(std::string& zeile, const std::string& text) {
-    if (text.size() < 10) zeile.append(10 - text.size(), ' ');
+    zeile.append(text.size() < 10 ? 10 - text.size() : 1, ' ');
     zeile += text;
 }
 

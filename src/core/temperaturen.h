@@ -12,7 +12,7 @@ namespace kelo {
 
 // One data row without indent: day, month, hour, outdoor, free-running and controlled room
 // temperature, each right-aligned in ten characters (the temperatures with one decimal and
-// the model's decimal sign).
+// the model's decimal sign); a value of ten or more characters stands behind one blank.
 std::string temperaturZeile(const Model& m, int monat, int tag, int stunde);
 
 // The table of one month (1..12) as shown: every line indented by six blanks and ended by

@@ -27,7 +27,7 @@ Monatsbilanz monatsbilanz(const Model& m) {
             if (s > b.maximum) b.maximum = s;
         }
     }
-    b.schritt = schrittAusTabelle(kSchrittMonatsbilanz, b.maximum);
+    b.schritt = schrittOffen(kSchrittMonatsbilanz, b.maximum);
     return b;
 }
 
@@ -43,7 +43,7 @@ Jahrbilanz jahrbilanz(const Model& m) {
     j.kuehl = Qk_Jahr(m) / m.A_N;
     j.maximum = j.kuehl;
     if (j.heiz > j.maximum) j.maximum = j.heiz;
-    j.schritt = schrittAusTabelle(kSchrittJahrbilanz, j.maximum);
+    j.schritt = schrittOffen(kSchrittJahrbilanz, j.maximum);
     return j;
 }
 

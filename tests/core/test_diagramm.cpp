@@ -64,6 +64,21 @@ TEST(Diagramm, StackedBarIsDrawnFromItsFullHeightDown) {
     EXPECT_EQ(t[0].farbe, 2u);
 }
 
+// The one rule of the charts without an upper bound: the table inside, 1-2-5 past n steps of
+// its top row.
+TEST(Diagramm, AnOpenTableKeepsItsRowsAndContinuesItsTopRow) {
+    const Schritttabelle t{500, {{500, 100}, {100, 20}}};
+    struct {
+        double maximum;
+        int n;
+        double schritt;
+    } faelle[] = {{0, 5, 20},       {99.9, 5, 20},    {100, 5, 100},      {499.9, 5, 100},
+                  {500, 5, 500},    {2499.9, 5, 500}, {2500, 5, 1000},    {1e9, 5, 5e8},
+                  {1999.9, 4, 500}, {2000, 4, 1000},  {399.9, 4, 100}};
+    for (auto f : faelle) EXPECT_EQ(schrittOffen(t, f.maximum, f.n), f.schritt) << f.maximum << " " << f.n;
+    EXPECT_EQ(schrittOffen(t, 2500), 1000);  // five steps unless told
+}
+
 TEST(Diagramm, TextPlacesFromTheMeasuredWidth) {
     EXPECT_DOUBLE_EQ(links_mittig(monatMitte(1), 20), 37);
     EXPECT_DOUBLE_EQ(links_rechtsbuendig(25, 17), 8);

@@ -62,7 +62,7 @@ TEST(DruckStufen, AtTheirBounds) {
     } faelle[] = {
         {druckStufeJahresbilanz, 0, 2},          {druckStufeJahresbilanz, 99.9, 20},
         {druckStufeJahresbilanz, 100, 50},       {druckStufeJahresbilanz, 9999, 2000},
-        {druckStufeJahresbilanz, 10000, 10000},  {druckStufeJahresbilanz, 60000, 10000},
+        {druckStufeJahresbilanz, 10000, 10000},  {druckStufeJahresbilanz, 60000, 20000},
         {druckStufeMonatsbilanz, 0, 1},          {druckStufeMonatsbilanz, 24.9, 5},
         {druckStufeMonatsbilanz, 25, 10},        {druckStufeMonatsbilanz, 999, 200},
         {druckStufeMonatsbilanz, 1000, 500},     {druckStufeMonatsbilanz, 5, 2},
@@ -77,6 +77,20 @@ TEST(DruckStufen, AtTheirBounds) {
         {druckStufeEnergieMonat, 49999, 10000},  {druckStufeEnergieMonat, 50000, 50000},
         {druckStufeEnergieJahr, 0, 1},           {druckStufeEnergieJahr, 99, 20},
         {druckStufeEnergieJahr, 499, 100},       {druckStufeEnergieJahr, 600, 500},
+        // Past five steps of the top row the step goes on 1-2-5; up to there the row holds.
+        {druckStufeJahresbilanz, 49999.9, 10000}, {druckStufeJahresbilanz, 50000, 20000},
+        {druckStufeJahresbilanz, 99999, 20000},   {druckStufeJahresbilanz, 100000, 50000},
+        {druckStufeJahresbilanz, 1e6, 5e5},       {druckStufeJahresbilanz, 1e9, 5e8},
+        {druckStufeMonatsbilanz, 2499.9, 500},    {druckStufeMonatsbilanz, 2500, 1000},
+        {druckStufeMonatsbilanz, 4999, 1000},     {druckStufeMonatsbilanz, 5000, 2000},
+        {druckStufeMonatsbilanz, 1e6, 5e5},       {druckStufeMonatsbilanz, 1e9, 5e8},
+        {druckStufeFenster, 999999, 200000},      {druckStufeFenster, 1e6, 5e5},
+        {druckStufeFenster, 2.5e6, 1e6},          {druckStufeFenster, 1e9, 5e8},
+        {druckStufeEnergieMonat, 249999, 50000},  {druckStufeEnergieMonat, 250000, 100000},
+        {druckStufeEnergieMonat, 1e6, 5e5},       {druckStufeEnergieMonat, 1e9, 5e8},
+        {druckStufeEnergieJahr, 2499.9, 500},     {druckStufeEnergieJahr, 2500, 1000},
+        {druckStufeEnergieJahr, 9999, 2000},      {druckStufeEnergieJahr, 10000, 5000},
+        {druckStufeEnergieJahr, 1e6, 5e5},        {druckStufeEnergieJahr, 1e9, 5e8},
     };
     for (const Fall& f : faelle) EXPECT_EQ(f.stufe(f.wert), f.soll) << f.wert;
 }
@@ -245,6 +259,21 @@ TEST(DruckStufen, EveryRowOfTheTables) {
             EXPECT_EQ(t.stufe(grenze), darueber) << grenze;
             EXPECT_EQ(t.stufe(grenze * (1 - 1e-9)), stufe) << grenze;
             darueber = stufe;
+        }
+    }
+}
+
+// Whatever the largest value, five steps of the printed scale reach beyond it, so that no
+// printed bar leaves its frame, and a larger value never takes a finer step.
+TEST(DruckStufen, FiveStepsReachBeyondEveryValue) {
+    for (auto stufe : {druckStufeJahresbilanz, druckStufeMonatsbilanz, druckStufeFenster, druckStufeEnergieMonat,
+                       druckStufeEnergieJahr}) {
+        double vorher = stufe(0);
+        for (double m = 0.5; m < 3e38; m *= 1.37) {
+            const double s = stufe(m);
+            EXPECT_LT(m, 5 * s) << m;
+            EXPECT_GE(s, vorher) << m;
+            vorher = s;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <sstream>
 
 #include "core/model.h"
 #include "core/temperaturen.h"
@@ -164,4 +165,39 @@ TEST(Temperaturtabelle, ExportRowsAtTheBoundariesFromTheModelsValues) {
     const std::vector<std::string> februar = zeilen(temperaturverlauf_text(m, 2));
     EXPECT_EQ(februar[26], std::string("      ") + faelle[2].erwartet);
     EXPECT_EQ(februar.back(), std::string("      ") + faelle[3].erwartet);
+}
+
+// A value of ten or more characters fills its whole field: it keeps one blank before it, so
+// that the row still reads as six fields split at the blanks, in the view and in the export.
+// A row whose values fit keeps its 60 characters.
+TEST(Temperaturtabelle, OverWideValuesKeepABlankBeforeThem) {
+    struct Fall {
+        float ta, frei, hk;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        // Nine characters still fit: exactly one blank, as before.
+        {-999999.9f, 999999.9f, 20.0f, "         5         3         7 -999999.9  999999.9      20.0"},
+        {32.5f, 10000220.0f, 20.0f, "         5         3         7      32.5 10000220.0      20.0"},
+        // Seven significant digits, as every Single is written.
+        {-1.0e8f, 20.0f, -12345678.0f, "         5         3         7 -100000000.0      20.0 -12345680.0"},
+        {1.0e9f, 1.0e9f, 1.0e9f, "         5         3         7 1000000000.0 1000000000.0 1000000000.0"},
+    };
+    for (const Fall& f : faelle) {
+        Model m = tabelle("e", '.');
+        m.Wetter(3, 5, 7).Ta = f.ta;
+        m.T_frei(3, 5, 7) = f.frei;
+        m.T_HK(3, 5, 7) = f.hk;
+        const std::string z = temperaturZeile(m, 3, 5, 7);
+        EXPECT_EQ(z, f.erwartet);
+        std::istringstream felder(z);
+        std::vector<std::string> teile;
+        for (std::string t; felder >> t;) teile.push_back(t);
+        EXPECT_EQ(teile.size(), 6u) << z;
+        const std::vector<std::string> export_ = temperaturexport_zeilen(m);
+        EXPECT_EQ(export_.at(20 + 744 + 672 + 4 * 24 + 6), z);
+        EXPECT_EQ(zeilen(temperaturverlauf_text(m, 3)).at(26 + 4 * 24 + 6), "      " + z);
+        // The neighbouring hours keep their 60 characters.
+        EXPECT_EQ(export_.at(20 + 744 + 672 + 4 * 24 + 5).size(), 60u);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/numbers.h"
 #include "core/uebersicht.h"
 
 using namespace kelo;
@@ -66,6 +67,33 @@ TEST(Uebersicht, AnnualBalanceOfHeatingAndCooling) {
     j = jahrbilanz(m);
     EXPECT_DOUBLE_EQ(j.maximum, 50);
     EXPECT_EQ(j.schritt, 15);  // 50 is on the bound of "below 50"
+}
+
+// Past five steps of the top row (2500 a month, 12500 a year) the demand charts' step goes
+// on 1-2-5, so that no bar rises above its picture; up to there the top row holds.
+TEST(Uebersicht, DemandChartsGoOnOneTwoFivePastTheirTopRow) {
+    struct Fall {
+        double monat, schrittMonat;  // kWh/m² in January
+        double jahr, schrittJahr;    // qh_s
+    } faelle[] = {
+        {2499.9, 500, 12499, 2500},  {2500, 1000, 12500, 5000}, {4999, 1000, 24999, 5000},
+        {5000, 2000, 25000, 10000},  {1e6, 5e5, 1e6, 5e5},      {1e9, 5e8, 1e9, 5e8},
+    };
+    for (const Fall& f : faelle) {
+        Model m = leer();
+        m.Monate(1).Qh = sng(f.monat * 100);
+        const Monatsbilanz b = monatsbilanz(m);
+        EXPECT_EQ(b.schritt, f.schrittMonat) << f.monat;
+        EXPECT_LT(b.heiz[1], 5 * b.schritt) << f.monat;
+        m.qh_s = sng(f.jahr);
+        const Jahrbilanz j = jahrbilanz(m);
+        EXPECT_EQ(j.schritt, f.schrittJahr) << f.jahr;
+        EXPECT_LT(j.heiz, 5 * j.schritt) << f.jahr;
+        // A cooling demand as large scales the chart alike.
+        Model k = leer();
+        for (int i = 1; i <= 12; ++i) k.Monate(i).Qk = sng(f.jahr * 100 / 12);
+        EXPECT_LT(jahrbilanz(k).kuehl, 5 * jahrbilanz(k).schritt) << f.jahr;
+    }
 }
 
 TEST(Uebersicht, HourSumsAndTexts) {

@@ -1268,3 +1268,114 @@ TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(QFile::exists(gut));
     EXPECT_EQ(p.dialogs.messages().size(), 1u);
 }
+
+namespace {
+
+// The filled boxes of a page that lie inside none of its outlined frames, as "x1 y1 x2 y2":
+// every bar belongs inside the frame of its chart, every legend swatch inside the legend's.
+std::vector<std::string> ausserhalbDerRahmen(const FakePrintDevice& d, int seite) {
+    const std::vector<Art> rahmen = d.aufSeite(seite, Art::Rahmen);
+    std::vector<std::string> aussen;
+    for (const Art& f : d.aufSeite(seite, Art::Flaeche)) {
+        const double l = std::min(f.x1, f.x2), r = std::max(f.x1, f.x2);
+        const double o = std::min(f.y1, f.y2), u = std::max(f.y1, f.y2);
+        bool drin = false;
+        for (const Art& k : rahmen)
+            drin = drin || (l >= std::min(k.x1, k.x2) - 1e-9 && r <= std::max(k.x1, k.x2) + 1e-9 &&
+                            o >= std::min(k.y1, k.y2) - 1e-9 && u <= std::max(k.y1, k.y2) + 1e-9);
+        if (!drin)
+            aussen.push_back(std::to_string(f.x1) + " " + std::to_string(f.y1) + " " + std::to_string(f.x2) + " " +
+                             std::to_string(f.y2));
+    }
+    return aussen;
+}
+
+// A project with `w` kWh per m² in every month as its losses, heating and cooling demand
+// (on 1 m²), its window gains and losses, and end and primary energy of that order: the
+// printout draws the figures of the last recalculation as the model holds them.
+void riesigerBedarf(Model& m, double w) {
+    m.A_N = 1;
+    for (int mo = 1; mo <= 12; ++mo) {
+        Monatswerte& z = m.Monate(mo);
+        z.Qtr = sng(0.6 * w), z.Qinf = sng(0.4 * w), z.Qi = sng(0.1 * w), z.Qsol = sng(0.1 * w), z.Qh = sng(0.8 * w);
+        z.eta = 1;
+        z.Qk = sng(w);
+    }
+    m.qtrs = sng(7.2 * w), m.qinfs = sng(4.8 * w), m.qis = sng(1.2 * w), m.qsols = sng(1.2 * w), m.qh_s = sng(9.6 * w);
+    m.q_max_Jahresbilanz = sng(12 * w);
+    for (float* f : {&m.Qf_gew_n, &m.Qf_gew_s, &m.Qf_gew_o, &m.Qf_gew_w, &m.Qf_verl_n, &m.Qf_verl_s, &m.Qf_verl_o,
+                     &m.Qf_verl_w})
+        *f = sng(12 * w);
+    m.q_HE_E = sng(9.6 * w), m.q_HE_Strom = sng(0.5 * w), m.q_PE_E = sng(10.6 * w), m.q_PE_Strom = sng(1.5 * w);
+    m.Klimaeffizienz = 0.5f;
+}
+
+}  // namespace
+
+// Charts whose largest value outgrows the top row of their table: the step goes on 1-2-5, so
+// that every printed bar stays inside its chart's frame, below the page title and the table
+// above. First the 50 m high house with an air change of 9.99 per hour in Amsterdam, then
+// projects whose every figure is a million and a billion kWh per m².
+TEST(DruckDokument, EveryBarStaysInsideItsFrameAtTheExtremes) {
+    Druckprogramm p("rahmen_hoch", "d");
+    test::hohesUndichtesHaus(*p.app, p.dir);
+    const Model& m = p.m();
+    ASSERT_EQ(m.Klimadatei, "amsterdam.met");
+    ASSERT_FLOAT_EQ(m.h, 50.0f);
+    ASSERT_FLOAT_EQ(m.n_inf, 9.99f);
+    p.dialog()->Command1_Click();
+    ASSERT_EQ(p.drucker.seiten(), 8);
+    // Its year needs more heating energy than five steps of the annual table's top row reach.
+    ASSERT_GE(std::max(sng(m.q_HE_E + m.q_HE_Strom), sng(m.q_PE_E + m.q_PE_Strom)), 2500);
+    for (int s = 3; s <= 8; ++s)
+        for (const std::string& b : ausserhalbDerRahmen(p.drucker, s)) ADD_FAILURE() << "page " << s << ": " << b;
+    for (double w : {1e6, 1e9}) {
+        Druckprogramm g("rahmen_gross", "e");
+        riesigerBedarf(g.m(), w);
+        g.dialog()->Command1_Click();
+        ASSERT_EQ(g.drucker.seiten(), 8);
+        for (int s = 3; s <= 8; ++s)
+            for (const std::string& b : ausserhalbDerRahmen(g.drucker, s))
+                ADD_FAILURE() << w << ", page " << s << ": " << b;
+    }
+}
+
+// The extreme projects printed to PDF: the window balance (page 6) and the heating energy
+// (page 7) are left as pictures to look at. Above the annual heating energy chart, between the
+// page's table and the frame at 209 mm, no bar colour shows.
+TEST(DruckPdf, ExtremeProjectsPrintTheirBarsInsideTheFrames) {
+    struct Fall {
+        const char* name;
+        const char* sprache;
+        double bedarf;  // 0: the 50 m high house in Amsterdam
+    } faelle[] = {{"hoch", "d", 0}, {"riesig", "e", 1e9}};
+    for (const Fall& f : faelle) {
+        auto* pdf = new QtPrintDevice;
+        std::unique_ptr<QtPrintDevice> halter(pdf);
+        Druckprogramm p(std::string("pdf_") + f.name, f.sprache, pdf);
+        if (f.bedarf > 0)
+            riesigerBedarf(p.m(), f.bedarf);
+        else
+            test::hohesUndichtesHaus(*p.app, p.dir);
+        const QString name = QStringLiteral("druck_extrem_") + QString::fromLatin1(f.name);
+        const QString datei = bildordner() + name + QStringLiteral(".pdf");
+        QFile::remove(datei);
+        p.dialogs.fileAnswers.push_back(datei);
+        pdf->setAusgabedatei(QString());
+        p.dialog()->Command1_Click();
+        ASSERT_TRUE(QFile::exists(datei)) << f.name;
+        ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
+                                                QStringLiteral("6"), QStringLiteral("-l"), QStringLiteral("7"),
+                                                QStringLiteral("-png"), datei, bildordner() + name});
+        const QImage seite7(bildordner() + name + QStringLiteral("-7.png"));
+        ASSERT_FALSE(seite7.isNull()) << f.name;
+        ASSERT_FALSE(QImage(bildordner() + name + QStringLiteral("-6.png")).isNull()) << f.name;
+        auto px = [](double mm) { return static_cast<int>((mm + 5) / 25.4 * 90); };
+        const QColor balken[] = {QColor(255, 0, 0), QColor(255, 128, 0), QColor(128, 0, 0), QColor(192, 64, 0)};
+        for (double x : {155.5, 166.5})
+            for (int y = px(150); y < px(208.5); ++y)
+                for (const QColor& c : balken) EXPECT_NE(seite7.pixelColor(px(x), y), c) << f.name << " " << x << " " << y;
+        // The bars themselves are there, inside the frame.
+        EXPECT_EQ(seite7.pixelColor(px(155.5), px(233)), balken[0]) << f.name;
+    }
+}

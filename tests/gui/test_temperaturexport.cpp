@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "testlauf.h"
 #include "app/app.h"
 #include "core/temperaturen.h"
@@ -158,5 +160,37 @@ TEST(Temperaturmodus, ScreenshotOfTheMonthTable) {
         r->Seite[2]->click();
         r->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/temperaturen_februar_%1.png").arg(QLatin1String(sp)));
         EXPECT_EQ(r->AktSeite->text(), QStringLiteral("2"));
+    }
+}
+
+// Hours whose temperatures need ten or more characters: the saved file still reads as six
+// fields split at the blanks on every row, and every other row keeps its 60 characters.
+TEST(Temperaturmodus, ExportedRowsWithOverWideValuesKeepSixFields) {
+    Lauf l("d");
+    Model& m = l.app->model();
+    m.Wetter(7, 14, 13).Ta = 32.5f;
+    m.T_frei(7, 14, 13) = 10000220.0f;
+    m.T_HK(7, 14, 13) = -1.0e9f;
+    m.Wetter(12, 31, 24).Ta = 1.0e9f;
+    A_Report* r = l.temperaturen();
+    const std::string pfad = l.dir + "/breit.txt";
+    l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
+    r->Command_Speichern->click();
+    const std::string datei = lesen(pfad);
+    std::vector<std::string> zeilen;
+    for (size_t pos = 0, e; (e = datei.find("\r\n", pos)) != std::string::npos; pos = e + 2)
+        zeilen.push_back(datei.substr(pos, e - pos));
+    ASSERT_EQ(zeilen.size(), 20u + 8760u);
+    const size_t juli = 20 + 24 * (31 + 28 + 31 + 30 + 31 + 30) + 24 * 13 + 12;
+    EXPECT_EQ(zeilen[juli].substr(30), "      32,5 10000220,0 -1000000000,0");
+    EXPECT_EQ(zeilen.back().substr(0, 43), "        31        12        24 1000000000,0");
+    for (size_t i = 20; i < zeilen.size(); ++i) {
+        std::istringstream felder(zeilen[i]);
+        int n = 0;
+        for (std::string t; felder >> t;) ++n;
+        EXPECT_EQ(n, 6) << "line " << i << ": " << zeilen[i];
+        if (i != juli && i + 1 != zeilen.size()) {
+            EXPECT_EQ(zeilen[i].size(), 60u) << "line " << i;
+        }
     }
 }

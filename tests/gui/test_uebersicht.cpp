@@ -419,3 +419,46 @@ TEST(AUebersicht, ScreenshotsInBothLanguages) {
         klick(u->Temperaturen, QPoint(200, 100));
     }
 }
+
+// Demand charts whose largest value outgrows their table's top row: the step goes on 1-2-5,
+// so that no bar rises above the axis top (row 17) into the unit text or off the picture.
+// The 50 m high house with an air change of 9.99 per hour in Amsterdam, then a billion kWh
+// per m² in January and a year of it.
+TEST(AUebersicht, DemandBarsStayInsideTheirPicturesAtTheExtremes) {
+    auto keinBalkenOben = [](PictureBox* p, const char* fall) {
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < p->width(); ++x) {
+                const int64_t c = p->point(x, y);
+                EXPECT_TRUE(c != kRot && c != kBlauW) << fall << " " << p->objectName().toStdString() << " " << x << " " << y;
+            }
+    };
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(std::string("extrem_hoch_") + sp, sp);
+        test::hohesUndichtesHaus(*l.app, l.dir);
+        ASSERT_EQ(l.m().Klimadatei, "amsterdam.met");
+        A_Uebersicht* u = l.u();
+        ASSERT_TRUE(u);
+        MonatsbilanzZeichnen(u, l.m());
+        keinBalkenOben(u->Monatsbilanz, "house");
+        keinBalkenOben(u->JahrBilanz, "house");
+        // The year's heating demand per m² stands below the axis top, and above its middle.
+        const Jahrbilanz j = jahrbilanz(l.m());
+        EXPECT_LT(j.heiz, 5 * j.schritt);
+        EXPECT_GT(j.heiz, 2.5 * j.schritt);
+        EXPECT_TRUE(u->grab().save(fotoOrdner() + QStringLiteral("a_uebersicht_extrem_hoch_%1.png").arg(QLatin1String(sp))));
+    }
+    Lauf l("extrem_riesig", "e");
+    bekannteErgebnisse(l.m());
+    l.m().Monate(1).Qh = 1e11f;  // 1e9 kWh/m² on 100 m²: step 5e8, top 116 - 2 x 19.8 = 76.4 -> 76
+    l.m().Monate(7).Qk = 1e10f;
+    l.m().qh_s = 1e9f;           // and the same step for the year
+    A_Uebersicht* u = l.u();
+    MonatsbilanzZeichnen(u, l.m());
+    keinBalkenOben(u->Monatsbilanz, "1e9");
+    keinBalkenOben(u->JahrBilanz, "1e9");
+    EXPECT_EQ(u->Monatsbilanz->point(39, 76), kRot);
+    EXPECT_NE(u->Monatsbilanz->point(39, 75), kRot);
+    EXPECT_EQ(u->JahrBilanz->point(45, 76), kRot);
+    EXPECT_NE(u->JahrBilanz->point(45, 75), kRot);
+    EXPECT_TRUE(u->grab().save(fotoOrdner() + QStringLiteral("a_uebersicht_extrem_riesig_e.png")));
+}

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <string>
 
 #include "../core/fixtures.h"
 #include "app/app.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/printdevice.h"
 
@@ -39,6 +41,24 @@ inline AppOptionen testOptionen(const std::string& ordner, const QString& zeile,
     o.modal = std::move(modal);
     o.beenden = std::move(beenden);
     return o;
+}
+
+// The house whose demand outgrows the charts' tables: the default house raised to 50 m with
+// an air change of 9.99 per hour, in Amsterdam. The height and the air change are set through
+// the input windows' bars, as a user sets them; the program folder `ordner` gets the station's
+// climate file of the build, which the recalculation then reads.
+inline void hohesUndichtesHaus(App& app, const std::string& ordner) {
+    QFile::copy(QStringLiteral(KELOMIRA_PROGRAM_DIR "/klima/amsterdam.met"),
+                QString::fromStdString(ordner + "/klima/amsterdam.met"));
+    app.model().Klimadatei = "amsterdam.met";
+    app.klima_laden();
+    auto balken = [&app](const char* fenster, const char* name, int wert) {
+        QWidget* w = app.fenster(QString::fromLatin1(fenster));
+        if (auto* sb = w ? w->findChild<ScrollBar*>(QString::fromLatin1(name)) : nullptr) sb->setValue(wert);
+    };
+    balken("E_Geometrie", "h_sb", -500);
+    balken("E_Gebaeude", "infiltration_sb", 999);
+    app.Berechnen();
 }
 
 }  // namespace kelo::test
