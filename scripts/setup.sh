@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fontconfig libxkbcommon0 unrtf poppler-utils)
+          fonts-liberation2 fontconfig libxkbcommon0 unrtf poppler-utils qt6-translations-l10n)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -11,6 +11,7 @@
 #include "core/climate.h"
 #include "core/klimawahl.h"
 #include "core/textfile.h"
+#include "platform/controls.h"
 #include "platform/helpviewer.h"
 #include "platform/units.h"
 #include "shell/buttonbar.h"
@@ -51,6 +52,8 @@ App::App(Optionen o) : opt_(std::move(o)) {
     if (model_.Dezimalzeichen == 0) model_.Dezimalzeichen = '.';
     // The program ends through its own commands and close handlers only.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Enter presses the focused button in every window, as on the desktop.
+    enterPressesFocusedButton();
 
     englisch_.add(QStringLiteral("Haupt"), [](const Model&) { return Haupt::englisch(); });
     englisch_.add(QStringLiteral("Start"), [](const Model&) { return StartFenster::englisch(); });

@@ -1,9 +1,11 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
@@ -20,6 +22,31 @@ QString lineBreaks(const QString& caption) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+namespace {
+class EnterAufKnopf : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* b = qobject_cast<QPushButton*>(obj);
+        if (!b || b->autoDefault() || b->isDefault() || !b->isEnabled()) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (!enter || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        b->click();
+        return true;
+    }
+};
+}  // namespace
+
+void enterPressesFocusedButton() {
+    static EnterAufKnopf* filter = [] {
+        auto* f = new EnterAufKnopf;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
 }
 
 ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent, const QString& name)

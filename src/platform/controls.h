@@ -7,6 +7,7 @@
 //    selection (index -1) runs no handler.
 //  - OptionButton: Click when it becomes selected; it can also be cleared from code.
 //  - CheckBox: Click whenever its value changes.
+//  - Push buttons: the focused one takes Enter as it takes Space (enterPressesFocusedButton).
 // Every control takes its design name as objectName ("Option_Dachfirst(1)").
 #pragma once
 
@@ -137,5 +138,13 @@ int beschriftungsEnde(const QLabel* beschriftung);
 
 // Captions may hold CR, LF or CR LF as line breaks; widgets break lines at LF only.
 QString lineBreaks(const QString& caption);
+
+// From the first call on, Enter (also the keypad's) with no other modifier presses the push
+// button that holds the focus, whatever its window: the windows' buttons are built without
+// Qt's auto-default, which would otherwise make the last focused button the window's default
+// for Enter pressed anywhere in it. Buttons that are auto-default or default keep Qt's own
+// handling (message boxes and file dialogs); Enter elsewhere in a window still goes to its
+// default button, if it has one, and Escape is not touched.
+void enterPressesFocusedButton();
 
 }  // namespace kelo

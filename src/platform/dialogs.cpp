@@ -27,15 +27,15 @@ QStringList fileFilters(const QString& filter) {
     return out;
 }
 
-MsgResult QtDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
-                                const QString& title, bool secondDefault) {
-    QMessageBox box(parent_);
-    box.setWindowTitle(title.isEmpty() ? kProgrammTitel : title);
-    box.setText(lineBreaks(text));
-    box.setTextFormat(Qt::PlainText);
-    box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
-                : icon == MsgIcon::Exclamation ? QMessageBox::Warning
-                                               : QMessageBox::NoIcon);
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const QString& text, MsgButtons buttons,
+                                             MsgIcon icon, const QString& title, bool secondDefault) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title.isEmpty() ? kProgrammTitel : title);
+    box->setText(lineBreaks(text));
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
+                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                                                : QMessageBox::NoIcon);
     QList<QMessageBox::StandardButton> order;
     switch (buttons) {
         case MsgButtons::OK: order = {QMessageBox::Ok}; break;
@@ -44,10 +44,16 @@ MsgResult QtDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon
             order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
             break;
     }
-    for (auto b : order) box.addButton(b);
-    box.setDefaultButton(secondDefault && order.size() > 1 ? order[1] : order[0]);
-    if (buttons != MsgButtons::YesNo) box.setEscapeButton(order.back());
-    switch (box.exec()) {
+    for (auto b : order) box->addButton(b);
+    box->setDefaultButton(secondDefault && order.size() > 1 ? order[1] : order[0]);
+    if (buttons != MsgButtons::YesNo) box->setEscapeButton(order.back());
+    return box;
+}
+
+MsgResult QtDialogs::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
+                                const QString& title, bool secondDefault) {
+    const auto box = buildMessageBox(parent_, text, buttons, icon, title, secondDefault);
+    switch (box->exec()) {
         case QMessageBox::Yes: return MsgResult::Yes;
         case QMessageBox::No: return MsgResult::No;
         case QMessageBox::Cancel: return MsgResult::Cancel;
@@ -62,21 +68,26 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
     return ok ? s : QString();
 }
 
-namespace {
-std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& r, bool save) {
-    QFileDialog dlg(parent, r.title, r.startFolder);
-    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+std::unique_ptr<QFileDialog> buildFileDialog(QWidget* parent, const FileRequest& r, bool save) {
+    auto dlg = std::make_unique<QFileDialog>(parent, r.title, r.startFolder);
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The caller asks before overwriting.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg->setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = fileFilters(r.filter);
     if (!filters.isEmpty()) {
-        dlg.setNameFilters(filters);
+        dlg->setNameFilters(filters);
         if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-            dlg.selectNameFilter(filters[r.filterIndex - 1]);
+            dlg->selectNameFilter(filters[r.filterIndex - 1]);
     }
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first();
+    return dlg;
+}
+
+namespace {
+std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& r, bool save) {
+    const auto dlg = buildFileDialog(parent, r, save);
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    return dlg->selectedFiles().first();
 }
 }  // namespace
 

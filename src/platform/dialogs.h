@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace kelo {
@@ -67,6 +70,12 @@ private:
 
 // "desc|pattern|desc|pattern" as the name filters of a file dialog ("desc (pattern)").
 QStringList fileFilters(const QString& filter);
+
+// The message box and the file dialog exactly as QtDialogs shows them, built but not yet
+// shown: their buttons and headings carry Qt's texts of the run's language.
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const QString& text, MsgButtons buttons,
+                                             MsgIcon icon, const QString& title, bool secondDefault);
+std::unique_ptr<QFileDialog> buildFileDialog(QWidget* parent, const FileRequest& r, bool save);
 
 // Scripted dialogs for tests: every call is recorded; answers are taken from the queues in
 // order. Without a scripted answer a message box answers Cancel (YesNoCancel), No (YesNo) or

@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
 #include "core/textfile.h"
 
 namespace kelo {
@@ -35,6 +40,23 @@ std::string sprache_aus_datei(const std::string& programmpfad) {
 
 bool sprache_schreiben(const std::string& programmpfad, const std::string& sp, std::string& fehler) {
     return writeTextFileAtomic(sprachdatei(programmpfad), {sp}, fehler);
+}
+
+bool qt_sprache_setzen(const std::string& sp, const std::string& ordner) {
+    // One translator for the whole process: a later run in another language takes it away.
+    static std::unique_ptr<QTranslator> deutsch;
+    if (deutsch) {
+        QCoreApplication::removeTranslator(deutsch.get());
+        deutsch.reset();
+    }
+    if (sp != "d") return false;
+    const QString pfad = ordner.empty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                        : QString::fromStdString(ordner);
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qtbase_de"), pfad) || !QCoreApplication::installTranslator(t.get()))
+        return false;
+    deutsch = std::move(t);
+    return true;
 }
 
 namespace {

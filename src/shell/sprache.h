@@ -24,6 +24,13 @@ std::string sprache_aus_datei(const std::string& programmpfad);
 // Writes the setting file whole: the code and CR LF. False, with the reason, when it fails.
 bool sprache_schreiben(const std::string& programmpfad, const std::string& sp, std::string& fehler);
 
+// Qt's own texts of the run (the buttons of message boxes, the buttons, labels and column
+// headings of file dialogs, the print dialog, the context menus of text boxes) in the run's
+// language: "d" installs Qt's German translation from `ordner` (empty: Qt's translations
+// folder), any other code removes it, so that Qt's English texts show. Without a readable
+// translation file Qt's English texts stay. True when the German translation is installed.
+bool qt_sprache_setzen(const std::string& sp, const std::string& ordner = std::string());
+
 // The message texts and month names of m.Sprache. The bilingual notice of a language change
 // is always set; with a code other than "d" or "e" nothing else changes.
 void sprachtexte_setzen(Model& m);

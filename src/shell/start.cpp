@@ -145,6 +145,7 @@ void StartFenster::Form_Load() {
     else
         app_.sprache_lesen();
     sprachtexte_setzen(m);
+    qt_sprache_setzen(m.Sprache);
     if (m.Sprache == "e")
         app_.beschriftung_englisch(this);
     else

@@ -1,17 +1,25 @@
-// Keyboard use of the scroll bars of the input windows: Tab reaches every bar, the arrow keys
-// move it by its small step, Page Up / Page Down by its large step, through its Change handler
-// with the model value and the recalculation; the rules that read the focus still hold.
+// Keyboard use of the windows: Tab reaches every scroll bar of the input windows, the arrow
+// keys move it by its small step, Page Up / Page Down by its large step, through its Change
+// handler with the model value and the recalculation; the rules that read the focus still
+// hold. Enter presses the focused push button of every window; dialogs with a default or an
+// escape button keep them.
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <set>
 
 #include "climate/klima.h"
+#include "climate/klimaimport.h"
 #include "input/daemmung.h"
 #include "input/geometrie.h"
 #include "platform/units.h"
+#include "print/drucken.h"
+#include "report/a_report.h"
 #include "test_fenster_lauf.h"
 
 using namespace kelo;
@@ -19,12 +27,34 @@ using kelo::test::FensterLauf;
 
 namespace {
 
-void taste(QWidget* w, int key) {
-    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+void taste(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent druck(QEvent::KeyPress, key, mod);
     QApplication::sendEvent(w, &druck);
-    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent los(QEvent::KeyRelease, key, mod);
     QApplication::sendEvent(w, &los);
 }
+
+// A key pressed where the keyboard focus is now.
+void tasteAmFokus(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus);
+    taste(fokus, key, mod);
+}
+
+// Shows a window of its own as the active window and gives `ziel` the focus.
+void fokussieren(QWidget* fenster, QWidget* ziel) {
+    fenster->show();
+    QApplication::setActiveWindow(fenster);
+    ziel->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), ziel) << ziel->objectName().toStdString();
+}
+
+// Both Enter keys: Return, and Enter of the keypad.
+const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mod;
+} kEnter[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
 
 // The bars of a window that a user can reach now: shown and enabled.
 std::vector<ScrollBar*> sichtbareBalken(QWidget* fenster) {
@@ -296,6 +326,130 @@ TEST(Bildschirmfotos, InputWindowsWithAFocusedBar) {
             const QImage mit = sb->grab().toImage();
             EXPECT_NE(ohne, mit) << f.fenster << ": the focus shows on the bar";
             FensterLauf::foto(w, QString::fromLatin1(f.fenster) + QStringLiteral("_fokus_") + QString::fromLatin1(sp));
+        }
+    }
+}
+
+// Enter (either key) on the focused button of the print dialog, the report window, the climate
+// import and a button bar runs that button, as Space does; held by a control that is no
+// button, Enter runs nothing, since none of these windows has a default button.
+TEST(Tastatur, EnterPressesTheFocusedButton) {
+    for (const auto& k : kEnter) {
+        SCOPED_TRACE(k.name);
+        Lauf l("ta_enter");
+        FakeDialogs& dlg = l.dialogs;
+        auto* d = l.app->fenster_als<Drucken>(QStringLiteral("Drucken"));
+        auto* r = l.app->fenster_als<A_Report>(QStringLiteral("A_Report"));
+        auto* imp = l.app->fenster_als<E_Klimaimport>(QStringLiteral("E_Klimaimport"));
+        ASSERT_TRUE(d && r && imp);
+        auto anzahl = [&dlg](FakeDialogs::Call::Kind art) {
+            return std::count_if(dlg.calls.begin(), dlg.calls.end(), [art](const auto& c) { return c.kind == art; });
+        };
+        const struct {
+            QWidget* fenster;
+            const char* knopf;
+            std::function<bool()> gelaufen;
+        } faelle[] = {
+            {d, "Command3", [&] { return anzahl(FakeDialogs::Call::Printer) == 1; }},
+            {d, "Command1", [&] { return l.drucker.dokumente == 1 && !d->isVisible(); }},
+            {d, "Command2", [&] { return l.drucker.dokumente == 0 && !d->isVisible(); }},
+            {r, "Command_Speichern", [&] { return anzahl(FakeDialogs::Call::Save) == 1; }},
+            {r, "Command_Schliessen", [&] { return !r->isVisible(); }},
+            {imp, "Command1", [&] { return anzahl(FakeDialogs::Call::Open) == 1; }},
+            {imp, "Command3", [&] { return !imp->isVisible(); }},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.fenster->objectName().toStdString() + "." + f.knopf);
+            dlg.calls.clear();
+            l.drucker.dokumente = 0;
+            auto* b = l.c<QPushButton>(f.fenster, QString::fromLatin1(f.knopf));
+            EXPECT_FALSE(b->isDefault());
+            fokussieren(f.fenster, b);
+            EXPECT_FALSE(f.gelaufen());
+            tasteAmFokus(k.key, k.mod);
+            EXPECT_TRUE(f.gelaufen());
+            f.fenster->hide();
+        }
+
+        // A check box of the print dialog holds the focus: Enter neither prints nor closes.
+        auto* haken = l.c<CheckBox>(d, QStringLiteral("Druckausgabe(1)"));
+        fokussieren(d, haken);
+        tasteAmFokus(k.key, k.mod);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(haken->value(), 1);
+        EXPECT_EQ(l.drucker.dokumente, 0);
+        d->hide();
+
+        // A button of the input bar, in the main window.
+        QWidget* haupt = l.app->haupt();
+        auto* knopf = l.c<QPushButton>(haupt, QStringLiteral("Fenster"));
+        haupt->show();
+        QApplication::setActiveWindow(haupt);
+        knopf->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), knopf);
+        tasteAmFokus(k.key, k.mod);
+        QWidget* fenster = l.app->vorhanden(QStringLiteral("E_Fenster"));
+        EXPECT_TRUE(fenster && fenster->isVisible());
+    }
+}
+
+// Enter with a modifier is not a press of the button.
+TEST(Tastatur, EnterWithAModifierLeavesTheButton) {
+    Lauf l("ta_enter_mod");
+    auto* d = l.app->fenster_als<Drucken>(QStringLiteral("Drucken"));
+    ASSERT_TRUE(d);
+    fokussieren(d, d->Command2);
+    for (auto mod : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) tasteAmFokus(Qt::Key_Return, mod);
+    EXPECT_TRUE(d->isVisible());
+    d->hide();
+}
+
+// The message box keeps its default and escape buttons: Enter runs the default button, which
+// holds the focus when the box opens, Escape the Cancel button; a button the user moved the
+// focus to takes Enter. The file dialog takes Enter in its name box as its Save button and
+// Escape as Cancel.
+TEST(Tastatur, DialogsKeepTheirDefaultAndEscapeButtons) {
+    const struct {
+        bool zweiterStandard;
+        int key;
+        QMessageBox::StandardButton fokus;  // NoButton: the focus as the box opens
+        QMessageBox::StandardButton erwartet;
+    } faelle[] = {
+        {false, Qt::Key_Return, QMessageBox::NoButton, QMessageBox::Yes},
+        {true, Qt::Key_Return, QMessageBox::NoButton, QMessageBox::No},
+        {true, Qt::Key_Escape, QMessageBox::NoButton, QMessageBox::Cancel},
+        {false, Qt::Key_Return, QMessageBox::Cancel, QMessageBox::Cancel},
+        {true, Qt::Key_Return, QMessageBox::Yes, QMessageBox::Yes},
+    };
+    for (const auto& f : faelle) {
+        auto b = buildMessageBox(nullptr, QStringLiteral("Frage"), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                                 QString(), f.zweiterStandard);
+        b->show();
+        QApplication::setActiveWindow(b.get());
+        if (f.fokus != QMessageBox::NoButton) b->button(f.fokus)->setFocus(Qt::TabFocusReason);
+        tasteAmFokus(f.key);
+        EXPECT_EQ(b->clickedButton(), b->button(f.erwartet)) << f.zweiterStandard << " " << f.key << " " << f.fokus;
+        EXPECT_FALSE(b->isVisible());
+    }
+
+    const std::string ordner = test::tempFolder("ta_dateidialog");
+    FileRequest r;
+    r.filter = QStringLiteral("KELO Dateien (*.kmo)|*.kmo");
+    r.startFolder = QString::fromStdString(ordner);
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        auto d = buildFileDialog(nullptr, r, true);
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        fokussieren(d.get(), name);
+        name->setText(QStringLiteral("haus.kmo"));
+        tasteAmFokus(key);
+        EXPECT_FALSE(d->isVisible());
+        if (key == Qt::Key_Return) {
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+            ASSERT_EQ(d->selectedFiles().size(), 1);
+            EXPECT_EQ(d->selectedFiles().front(), QString::fromStdString(ordner) + QStringLiteral("/haus.kmo"));
+        } else {
+            EXPECT_EQ(d->result(), QDialog::Rejected);
         }
     }
 }
