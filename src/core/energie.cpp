@@ -277,14 +277,18 @@ void Energie_berechnen(Model& m) {
     // A building with hardly any heating demand runs no pumps and loses nothing on the way.
     if (m.qh_s < sng(0.1)) w.q_ce = w.q_s = w.q_d = w.q_s_he = w.q_d_he = w.q_g_he = 0;
 
+    // The monthly shares divide by qh_s. A demand of 0 or less (gains far above the losses
+    // leave a rounding rest of about -1e-7) is no demand: it is raised before the end energy
+    // is formed from it, so that no carrier ever gets a negative quantity, and a second
+    // refresh (the energy window's activation) finds the same demand and gives the same
+    // results as the first.
+    if (m.qh_s < 1e-10) m.qh_s = sng(1e-10);
+
     m.Energie = w;
     m.q_HE_E = sng((static_cast<double>(m.qh_s) + w.q_ce + w.q_s + w.q_d) * w.e_g);
     m.q_HE_Strom = sng(static_cast<double>(w.q_d_he) + w.q_s_he + w.q_g_he);
     m.q_PE_E = sng(static_cast<double>(m.q_HE_E) * w.f_p);
     m.q_PE_Strom = sng(m.q_HE_Strom * kPrimaerenergiefaktorStrom);
-
-    // The monthly shares divide by qh_s.
-    if (m.qh_s < 1e-10) m.qh_s = sng(1e-10);
 }
 
 EnergieAnzeige Energie_Anzeige(const Model& m) {

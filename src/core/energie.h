@@ -46,9 +46,11 @@ float Tabellenwert(float A_N, const Aufwandstabelle& t);
 
 // The energy refresh of one recalculation. From Anlage, Uebergabe, Energietraeger, A_N and
 // qh_s it writes m.Energie (losses, auxiliary electricity, expenditure and primary-energy
-// factors), m.Traegername / m.Traegername_englisch (kept when the carrier has no name), the
-// four results q_HE_E, q_HE_Strom, q_PE_E and q_PE_Strom, and finally raises qh_s to 1e-10
-// when it is smaller, so that the monthly shares can divide by it.
+// factors), m.Traegername / m.Traegername_englisch (kept when the carrier has no name) and
+// the four results q_HE_E, q_HE_Strom, q_PE_E and q_PE_Strom. Before the results it raises
+// qh_s to 1e-10 when it is smaller (a demand of 0 or less is no demand), so that the results
+// are never negative, the monthly shares can divide by qh_s, and a second refresh gives the
+// same results as the first.
 void Energie_berechnen(Model& m);
 
 // Primary-energy factor of electricity, for the auxiliary electricity and for cooling.

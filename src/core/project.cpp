@@ -20,9 +20,15 @@ struct Feld {
     std::function<int16_t&(Model&)> i;     // Integer and Ziffer
     double scale;
     int lo, hi;
+    // A fraction (0 to 1): the value itself, as stored, must lie between the bar's ends, not
+    // only its rounded bar position. Every computation takes it as a share of a whole, so
+    // 1.004999 (bar position 100) would already give more than everything: negative
+    // ventilation losses, or more gains through a window than falls on it.
+    bool bruch = false;
 };
 
 #define S(name, sc, lo, hi) Feld{Feld::Single, [](Model& m) -> float& { return m.name; }, nullptr, sc, lo, hi}
+#define B(name) Feld{Feld::Single, [](Model& m) -> float& { return m.name; }, nullptr, 100, 0, 100, true}
 #define I(name, lo, hi) Feld{Feld::Integer, nullptr, [](Model& m) -> int16_t& { return m.name; }, 1, lo, hi}
 
 // The stand-ins for the three choices stored as bare digits.
@@ -33,21 +39,20 @@ struct Wahl {
 const std::vector<Feld>& felder() {
     static const std::vector<Feld> f = {
         S(l, 10, 20, 500), S(b, 10, 20, 500), S(h, 10, 20, 500), S(ag, 1, 1, 20),
-        S(n_mech, 100, 0, 1000), S(eta_WRG, 100, 0, 100), I(orient, -45, 45), S(qi, 2, 0, 800),
+        S(n_mech, 100, 0, 1000), B(eta_WRG), I(orient, -45, 45), S(qi, 2, 0, 800),
         S(Ti, 10, -100, 400), S(T_ueber, 10, 100, 400),
         I(aw_n, 0, 1), I(aw_w, 0, 1), I(aw_s, 0, 1), I(aw_o, 0, 1),
         I(typ_n, 0, 7), I(typ_s, 0, 7), I(typ_o, 0, 7), I(typ_w, 0, 7),
         S(U_wand_n, 100, 1, 150), S(U_wand_s, 100, 1, 150), S(U_wand_o, 100, 1, 150),
         S(U_wand_w, 100, 1, 150), S(U_dach, 100, 0, 150), S(U_boden, 100, 0, 150),
         S(A_tuer, 10, 0, 500), S(U_tuer, 10, 0, 200), I(ogd, 0, 2), I(ugd, 0, 4),
-        S(alpha, 100, 0, 100), I(nicht_hinterlueftet, 0, 1),
+        B(alpha), I(nicht_hinterlueftet, 0, 1),
         I(fn, 0, 100), I(fs, 0, 100), I(fo, 0, 100), I(fw, 0, 100),
-        S(versch_n, 100, 0, 100), S(versch_s, 100, 0, 100), S(versch_o, 100, 0, 100),
-        S(versch_w, 100, 0, 100),
-        S(ra_n, 100, 0, 100), S(ra_s, 100, 0, 100), S(ra_o, 100, 0, 100), S(ra_w, 100, 0, 100),
+        B(versch_n), B(versch_s), B(versch_o), B(versch_w),
+        B(ra_n), B(ra_s), B(ra_o), B(ra_w),
         S(Ug_n, 100, 0, 600), S(Ug_s, 100, 0, 600), S(Ug_o, 100, 0, 600), S(Ug_w, 100, 0, 600),
         S(Uf_n, 100, 0, 600), S(Uf_s, 100, 0, 600), S(Uf_o, 100, 0, 600), S(Uf_w, 100, 0, 600),
-        S(g_n, 100, 0, 100), S(g_s, 100, 0, 100), S(g_o, 100, 0, 100), S(g_w, 100, 0, 100),
+        B(g_n), B(g_s), B(g_o), B(g_w),
         Feld{Feld::Text, nullptr, nullptr, 0, 0, 0},  // line 56: climate file name
         I(Innenwandart, 0, 2), I(Aussenwandart, 0, 2), I(Check_Dachgeschoss, 0, 1),
         Feld{Feld::Ziffer, nullptr, nullptr, 1, 1, 2},  // line 60: ridge 1 north-south, 2 east-west
@@ -62,6 +67,7 @@ const std::vector<Feld>& felder() {
     return f;
 }
 #undef S
+#undef B
 #undef I
 
 bool inRange(double value, double scale, int lo, int hi) {
@@ -79,6 +85,16 @@ bool singleInRange(double value, double scale, int lo, int hi) {
     const float stored = sng(value);
     if (!std::isfinite(stored)) return false;
     return inRange(readNumber(dataNumber(stored)), scale, lo, hi);
+}
+
+// A single-precision field's value as the program stores it, checked against its field. A
+// fraction within its ends is also within them as saved: seven digits of a number from 0 to 1
+// stay from 0 to 1.
+bool feldInRange(const Feld& f, double value) {
+    if (!singleInRange(value, f.scale, f.lo, f.hi)) return false;
+    if (!f.bruch) return true;
+    const float stored = sng(value);
+    return stored >= f.lo / f.scale && stored <= f.hi / f.scale;
 }
 
 // A whole line as a number: blanks around it are allowed, anything else is not.
@@ -112,7 +128,7 @@ std::string eingabenPruefen(const Model& mc) {
     for (size_t k = 0; k < fs.size(); ++k) {
         const Feld& f = fs[k];
         const std::string zeile = "Zeile " + std::to_string(k + 2);
-        if (f.art == Feld::Single && !singleInRange(f.f(m), f.scale, f.lo, f.hi))
+        if (f.art == Feld::Single && !feldInRange(f, f.f(m)))
             return zeile + ": Wert außerhalb des Bereichs";
         if (f.art == Feld::Integer && !inRange(f.i(m), 1, f.lo, f.hi))
             return zeile + ": Wert außerhalb des Bereichs";
@@ -185,7 +201,7 @@ ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) 
             res.error = where + ": not a whole number";
             return res;
         }
-        if (ganz ? !inRange(v, f.scale, f.lo, f.hi) : !singleInRange(v, f.scale, f.lo, f.hi)) {
+        if (ganz ? !inRange(v, f.scale, f.lo, f.hi) : !feldInRange(f, v)) {
             res.error = where + ": out of range";
             return res;
         }

@@ -180,15 +180,17 @@ SankeyHeizenMasse sankeyHeizenMasse(const Model& m, int h, int sh) {
         const double k = Massstab(kandidaten[i], 20, sh);
         if (k > s) s = k;
     }
-    // A renewable share comes down at x = 70 - its width and bends in around x = 80: no wider
-    // than 65 pixels, it keeps the margin of the primary energy's tail at x = 5 and never
-    // leaves the picture on the left, however large the share.
-    // The scale gives it at most 64 pixels, the rounding toward minus infinity one more.
-    if (dP < 0) {
+    if (!(s > 0)) s = 1;
+    // A renewable share comes down at x = 70 - its width and bends in around x = 80. Where
+    // the scale of the height would start it left of the picture, the scale is widened until
+    // the share is no wider than 65 pixels (64 from the scale, one more from the rounding
+    // toward minus infinity): it keeps the margin of the primary energy's tail at x = 5,
+    // however large the share. A share the scale of the height already draws inside the
+    // picture keeps that scale, and so does every other band.
+    if (dP < 0 && 70 + std::floor(dP / s) < 0) {
         const double k = std::abs(dP) / 64;
         if (k > s) s = k;
     }
-    if (!(s > 0)) s = 1;
     g.s = s;
 
     g.wP = ganz16(g.P / s);

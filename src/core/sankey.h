@@ -144,8 +144,9 @@ struct SankeyHeizenMasse {
 
 // Scale, widths and reference lines of the heating diagram on a picture of height `h` with
 // its border and `sh` without. The scale is the largest of the candidate sums that must fit
-// the height; a renewable share (primary below end energy) may also not be wider than the
-// 65 pixels left of its entry at x = 70, so that its band stays inside the picture.
+// the height. Only where that scale would start a renewable share (primary below end energy)
+// left of the picture is it widened so that the share is no wider than the 65 pixels left of
+// its entry at x = 70.
 SankeyHeizenMasse sankeyHeizenMasse(const Model& m, int h = kSankeyHoehe, int sh = kSankeyZeichenhoehe);
 // The heating diagram: bends, bands and arrows, then the texts in the language of the run.
 SankeyBild sankeyHeizen(const Model& m, int h = kSankeyHoehe, int sh = kSankeyZeichenhoehe);

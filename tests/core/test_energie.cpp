@@ -166,8 +166,10 @@ TEST(Energie, SmallDemandDropsLossesAndAuxiliaryButKeepsFactors) {
 TEST(Energie, ZeroDemandIsRaisedToTheFloorAndShownAsZero) {
     Model m = gerechnet(1, 1, 1, 160, 0);
     EXPECT_EQ(m.qh_s, sng(1e-10));
-    EXPECT_EQ(m.q_HE_E, 0.0f);  // computed before the floor
+    // The end energy is formed from the raised demand: no demand, no losses, e_g 1.08.
+    EXPECT_EQ(m.q_HE_E, sng(static_cast<double>(sng(1e-10)) * sng(1.08)));
     EXPECT_EQ(Energie_Anzeige(m).anz_qhs_sum, "0.0");
+    EXPECT_EQ(Energie_Anzeige(m).anz_q_HE_Energietraeger, "0.0");
     // A second refresh (the window's activation) shows the same labels.
     const EnergieAnzeige erst = Energie_Anzeige(m);
     Energie_berechnen(m);
@@ -175,6 +177,51 @@ TEST(Energie, ZeroDemandIsRaisedToTheFloorAndShownAsZero) {
     EXPECT_EQ(Energie_Anzeige(m).anz_q_HE_Energietraeger, erst.anz_q_HE_Energietraeger);
     // A negative value (never produced by the balance) is raised as well.
     EXPECT_EQ(gerechnet(1, 1, 1, 160, -3).qh_s, sng(1e-10));
+}
+
+// Gains far above the losses leave the balance a rounding rest of about -1e-7 as the demand.
+// A demand of 0 or less is no demand: whatever the system, the four results are those of the
+// raised demand, never negative, the pictures have no size and read 0 of their unit, and a
+// second refresh (the energy window's activation) changes nothing.
+TEST(Energie, ADemandOfZeroOrLessIsNoDemandForEverySystem) {
+    for (float qh : {0.0f, -1e-7f, -3.0f})
+        for (int S = 1; S <= 9; ++S)
+            for (int E = 1; E <= (S == 6 ? 4 : 2); ++E) {
+                SCOPED_TRACE(testing::Message() << "S " << S << " E " << E << " qh " << qh);
+                Model m = gerechnet(S, 1, E, 160, qh);
+                ASSERT_EQ(m.qh_s, sng(1e-10));
+                const Model::Heizenergie& w = m.Energie;
+                for (float v : {w.q_ce, w.q_s, w.q_d, w.q_s_he, w.q_d_he, w.q_g_he}) EXPECT_EQ(v, 0.0f);
+                EXPECT_EQ(m.q_HE_E, sng(static_cast<double>(sng(1e-10)) * w.e_g));
+                EXPECT_EQ(m.q_HE_Strom, 0.0f);
+                EXPECT_EQ(m.q_PE_E, sng(static_cast<double>(m.q_HE_E) * w.f_p));
+                EXPECT_EQ(m.q_PE_Strom, 0.0f);
+                EXPECT_GE(m.q_HE_E, 0.0f);
+                EXPECT_GE(m.q_PE_E, 0.0f);
+
+                const Traegerbilder b = Traegerbilder_berechnen(m);
+                for (const Traegerbild* t : {&b.links, &b.rechts}) {
+                    EXPECT_GE(t->x, 0.0f);
+                    // Not even the gas symbol, 8 s = 4 sqrt(x) high, reaches half a pixel.
+                    EXPECT_LT(4 * std::sqrt(static_cast<double>(t->x)), 0.5);
+                    EXPECT_GE(t->menge, 0.0);
+                    if (t->symbol != Traegersymbol::Keins) {
+                        EXPECT_EQ(t->mengentext.substr(0, 2), "0 ");
+                    }
+                }
+                const EnergieAnzeige a = Energie_Anzeige(m);
+                for (const std::string* s : {&a.anz_qhs_sum, &a.anz_q_HE_Energietraeger,
+                                             &a.anz_q_PE_Energietraeger, &a.anz_q_HE_Strom})
+                    EXPECT_EQ(*s, "0.0");
+
+                Model wieder = m;
+                Energie_berechnen(wieder);
+                EXPECT_EQ(wieder.q_HE_E, m.q_HE_E);
+                EXPECT_EQ(wieder.q_HE_Strom, m.q_HE_Strom);
+                EXPECT_EQ(wieder.q_PE_E, m.q_PE_E);
+                EXPECT_EQ(wieder.q_PE_Strom, m.q_PE_Strom);
+                EXPECT_EQ(wieder.qh_s, m.qh_s);
+            }
 }
 
 TEST(Energie, ElectricHeatersAndDistrictHeat) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
+#include "core/numbers.h"
 #include "core/project.h"
 #include "core/textfile.h"
 #include "fixtures.h"
@@ -211,6 +213,65 @@ TEST(ProjectFile, ValuesAreCheckedInTheFormTheyAreSavedIn) {
         Model m = newProject();
         EXPECT_EQ(projektLesen(lines, m).status == ProjektLesen::Ok, c.ok) << c.line << c.text;
     }
+}
+
+// Heat recovery, absorptance, shading, frame share and g-value are fractions: their value
+// itself, as the program stores it, lies from 0 to 1. 1.004999 and 1.005 still round to the
+// bar's top position 100, and 1.0000001 is saved as " 1", yet every one of them would give
+// the computation more than the whole (negative ventilation losses, a window passing more sun
+// than falls on it); such a file is refused like any value beyond its bar.
+TEST(ProjectFile, FractionsLieFromZeroToOneAsStored) {
+    const int zeilen[] = {7, 30, 36, 37, 38, 39, 40, 41, 42, 43, 52, 53, 54, 55};
+    struct Case {
+        const char* text;
+        bool ok;
+        float stored;  // the model's value when read
+    } cases[] = {
+        {" 1", true, 1.0f},          {" .9999999", true, 0.9999999f}, {" 1.00000001", true, 1.0f},
+        {" 0", true, 0.0f},          {" .995", true, 0.995f},         {" 1.0000001", false, 0},
+        {" 1.004999", false, 0},     {" 1.005", false, 0},            {"-.004999", false, 0},
+        {"-.0000001", false, 0},
+    };
+    for (int zeile : zeilen)
+        for (const Case& c : cases) {
+            auto lines = kNeuesProjekt;
+            lines[static_cast<size_t>(zeile - 1)] = c.text;
+            Model m = newProject();
+            changeEverything(m);
+            const Model vorher = m;
+            const ProjektLesen res = projektLesen(lines, m);
+            EXPECT_EQ(res.status == ProjektLesen::Ok, c.ok) << zeile << c.text << ": " << res.error;
+            if (!c.ok) {
+                EXPECT_EQ(res.status, ProjektLesen::Fehler) << zeile << c.text;
+                EXPECT_EQ(res.error, "line " + std::to_string(zeile) + ": out of range");
+                EXPECT_TRUE(sameInputs(m, vorher)) << zeile << c.text;
+                continue;
+            }
+            // Read into its own field, saved back in the file's form and accepted again.
+            const std::vector<std::string> gespeichert = projektZeilen(m);
+            Model wieder = newProject();
+            EXPECT_EQ(projektLesen(gespeichert, wieder).status, ProjektLesen::Ok) << zeile << c.text;
+            EXPECT_EQ(gespeichert[static_cast<size_t>(zeile - 1)], dataNumber(c.stored)) << zeile << c.text;
+            EXPECT_TRUE(eingabenPruefen(m).empty()) << zeile << c.text;
+        }
+    // The check of the model itself, before a save, holds the same ends.
+    Model m = newProject();
+    m.eta_WRG = 1.0f;
+    m.g_w = 1.0f;
+    EXPECT_EQ(eingabenPruefen(m), "");
+    m.eta_WRG = std::nextafter(1.0f, 2.0f);
+    EXPECT_EQ(eingabenPruefen(m), "Zeile 7: Wert außerhalb des Bereichs");
+    m.eta_WRG = 1.0f;
+    m.g_w = sng(1.004999);
+    EXPECT_EQ(eingabenPruefen(m), "Zeile 55: Wert außerhalb des Bereichs");
+    m.g_w = -0.001f;
+    EXPECT_EQ(eingabenPruefen(m), "Zeile 55: Wert außerhalb des Bereichs");
+    // The other fields keep the ends of their bars' rounded positions: a length of 50.04 m
+    // still lies on the bar's top position 500.
+    auto lines = kNeuesProjekt;
+    lines[1] = " 50.04";
+    m = newProject();
+    EXPECT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
 }
 
 // Every file the program opens it can save and open again, unchanged: values of eight to ten

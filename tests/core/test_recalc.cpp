@@ -4,8 +4,10 @@
 
 #include "core/balance.h"
 #include "core/climate.h"
+#include "core/energie.h"
 #include "core/numbers.h"
 #include "core/recalc.h"
+#include "core/sankey.h"
 #include "fixtures.h"
 
 using namespace kelo;
@@ -545,4 +547,69 @@ TEST(Simulation, BackVentilatedRoofSeesOnlyTheAir) {
     Berechnen(b);
     EXPECT_NE(a.Monate(7).Hsol_s, b.Monate(7).Hsol_s);
     EXPECT_EQ(a.Monate(7).Te, b.Monate(7).Te);
+}
+
+// Gains far above the losses: ten storeys on the default footprint with 100 kWh/(m² a) of
+// internal gains, heated to 10 °C. The utilised gains match the losses in every month, and the
+// balance leaves a rounding rest below zero as the year's demand. A recalculation alone (the
+// energy window never activated) shows a house without heating demand: no negative end
+// energy, fuel pictures without size, a monthly chart without bars and a heating diagram
+// whose bands are never negative; the energy window's second refresh changes none of it.
+TEST(Energiepfad, GainsFarAboveTheLossesGiveNoNegativeEnergy) {
+    Model m = newProject();
+    m.qi = 100;
+    m.Ti = 10;
+    m.ag = 10;
+    for (int S = 1; S <= 9; ++S)
+        for (int E = 1; E <= 2; ++E) {
+            SCOPED_TRACE(testing::Message() << "S " << S << " E " << E);
+            m.Anlage = static_cast<int16_t>(S);
+            m.Energietraeger = static_cast<int16_t>(E);
+            Berechnen(m);
+            ASSERT_LT(m.Qh_Jahr, 0.0f) << "the balance leaves a negative rest";
+            EXPECT_EQ(m.qh_s, sng(1e-10));
+            for (float v : {m.q_HE_E, m.q_HE_Strom, m.q_PE_E, m.q_PE_Strom}) {
+                EXPECT_GE(v, 0.0f);
+                EXPECT_LT(v, 1e-9f);
+            }
+
+            const Traegerbilder b = Traegerbilder_berechnen(m);
+            for (const Traegerbild* t : {&b.links, &b.rechts}) {
+                EXPECT_GE(t->x, 0.0f);
+                EXPECT_LT(4 * std::sqrt(static_cast<double>(t->x)), 0.5);  // the gas symbol's height
+                if (t->symbol != Traegersymbol::Keins) {
+                    EXPECT_EQ(t->mengentext.substr(0, 2), "0 ");
+                }
+            }
+            const Monatsenergie me = Monatsenergie_berechnen(m);
+            for (int mon = 1; mon <= 12; ++mon)
+                for (float v : {me.E(mon), me.H(mon), me.P(mon), me.Q(mon)}) {
+                    EXPECT_TRUE(std::isfinite(v));
+                    EXPECT_LT(std::abs(v), 0.01f);  // under a tenth of a pixel of the smallest step
+                }
+            EXPECT_EQ(me.S, 10);
+
+            const SankeyHeizenMasse g = sankeyHeizenMasse(m);
+            for (int w : {g.wP, g.wE, g.wH, g.wI, g.wS, g.wL, g.wT}) EXPECT_GE(w, 0);
+            EXPECT_EQ(g.wP, 0);
+            EXPECT_EQ(g.wE, 0);
+            EXPECT_EQ(g.wH, 0);
+            // What the pictures draw after this recalculation, and after the energy window's
+            // activation refreshed the energy once more.
+            auto malen = [](const Model& x) {
+                std::vector<Malschritt> ops;
+                std::vector<std::string> texte;
+                for (const SankeySchritt& st : sankeyHeizen(x).schritte) {
+                    for (const Malschritt& op : malschritte(st, kSankeyHeizenFarbe)) ops.push_back(op);
+                    if (const SText* t = std::get_if<SText>(&st)) texte.push_back(t->text);
+                }
+                return std::make_pair(ops, texte);
+            };
+            const auto vorher = malen(m);
+            const Traegerbilder bVorher = Traegerbilder_berechnen(m);
+            Energie_berechnen(m);
+            EXPECT_TRUE(malen(m) == vorher);
+            EXPECT_EQ(Traegerbilder_berechnen(m).links.mengentext, bVorher.links.mengentext);
+            EXPECT_EQ(Traegerbilder_berechnen(m).links.x, bVorher.links.x);
+        }
 }

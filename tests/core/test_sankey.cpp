@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/climate.h"
 #include "core/energie.h"
 #include "core/numbers.h"
+#include "core/recalc.h"
 #include "core/sankey.h"
 
 using namespace kelo;
@@ -538,6 +540,64 @@ TEST(SankeyHeizen, RenewableShareComesDownAndStaysInsideThePicture) {
     EXPECT_EQ(sankeyHeizenMasse(klein).wU, 0);
     EXPECT_TRUE(hatText(sankeyHeizen(klein), "Erneuerbare Energien"));
     EXPECT_DOUBLE_EQ(alle<SBogen>(sankeyHeizen(klein))[0].winkel1, 270);
+}
+
+// A renewable share that the scale of the height already draws inside the picture keeps
+// that scale, and so does every band. The firewood boiler in the default house: the scale is
+// the largest candidate sum over SH - 70, worked here from the results the diagram reads.
+TEST(SankeyHeizen, FirewoodInTheDefaultHouseKeepsTheScaleOfTheHeight) {
+    Model m;
+    Standardwerte(m);
+    m.Sprache = "d";
+    m.hd = 0;
+    ASSERT_TRUE(klima_laden(m, std::string(KELOMIRA_PROGRAM_DIR) + "/klima", m.Klimadatei).ok);
+    m.Anlage = 4;
+    m.Energietraeger = 2;
+    Berechnen(m);
+    ASSERT_EQ(m.Traegername, "Holz");
+
+    const double P = sng(static_cast<double>(m.q_PE_E) + m.q_PE_Strom);
+    const double E = sng(static_cast<double>(m.q_HE_E) + m.q_HE_Strom);
+    const double dE = sng(E - m.qh_s);
+    const double dP = sng(P - m.q_HE_E - m.q_HE_Strom);
+    const double qh = m.qh_s, qi = m.qis, qs = m.qsols;
+    ASSERT_GE(dE, 0);
+    const double groesste = std::max({qs + qh + 2 * dE, 2 * dP + qh + 2 * dE, 2 * dP + qh + qi, qs + qh + qi});
+    const double s = groesste / (218 - 70);
+    ASSERT_LT(dP, 0) << "wood's primary-energy factor of 0.2 leaves a renewable share";
+    ASSERT_GE(70 + std::floor(dP / s), 0) << "the share fits the picture at the scale of the height";
+    ASSERT_GT(std::abs(dP) / 64, s) << "a share narrower than 64 pixels would not tell the rules apart";
+
+    const SankeyHeizenMasse g = sankeyHeizenMasse(m);
+    EXPECT_DOUBLE_EQ(g.s, s);
+    EXPECT_EQ(g.wP, static_cast<int>(std::floor(P / s)));
+    EXPECT_EQ(g.wU, static_cast<int>(std::floor(dP / s)));
+    EXPECT_EQ(g.wE, static_cast<int>(std::floor(E / s)));
+    EXPECT_EQ(g.wH, static_cast<int>(std::floor(qh / s)));
+    EXPECT_EQ(g.wT, static_cast<int>(std::floor(m.qtrs / s)));
+    erwarteImBild(sankeyHeizen(m));
+}
+
+// Where the share starts on the picture's first column it keeps the scale of the height; one
+// pixel further left it would leave the picture, and the scale widens to hold it to 64 pixels.
+TEST(SankeyHeizen, OnlyAShareLeftOfThePictureWidensTheScale) {
+    struct Fall {
+        float peE;
+        double s;
+        int wU;
+    } faelle[] = {
+        {14.5f, 82.0 / 148, -70},  // dP = -38.5: 69.5 pixels, from x = 0
+        {14.0f, 39.0 / 64, -64},   // dP = -39: 70.4 pixels would start at x = -1
+    };
+    for (const Fall& f : faelle) {
+        const Model m = heizmodell(50, 10, 20, 25, 55, 55, 1, f.peE, 3);
+        const SankeyHeizenMasse g = sankeyHeizenMasse(m);
+        EXPECT_DOUBLE_EQ(g.s, f.s) << f.peE;
+        EXPECT_EQ(g.wU, f.wU) << f.peE;
+        const SankeyBild b = sankeyHeizen(m);
+        EXPECT_DOUBLE_EQ(alle<SKasten>(b)[1].x1, 70 + f.wU) << f.peE;
+        erwarteImBild(b);
+    }
 }
 
 // --- Cooling ---

@@ -22,11 +22,11 @@ struct Programm {
     std::string dir;
     std::unique_ptr<App> app;
 
-    explicit Programm(const std::string& name) {
+    explicit Programm(const std::string& name, const char* sprache = "d") {
         dir = test::programmOrdner(name, [](int r) { return test::Hour{5.0 + r % 24, 0, 0}; });
         test::writeClimate(dir + "/klima", "bremen.met", 53.05, -8.8, -1,
                            [](int r) { return test::Hour{2.0 + r % 12, 0, 0}; });
-        app = std::make_unique<App>(test::testOptionen(dir, QStringLiteral("d"), dialogs, &drucker,
+        app = std::make_unique<App>(test::testOptionen(dir, QString::fromLatin1(sprache), dialogs, &drucker,
                                                        [](QDialog&) {}, [this] { ++beendet; }));
         app->starten();
     }
@@ -157,6 +157,67 @@ TEST(Dateien, RefusedAndBrokenFilesChangeNothing) {
     // The next Save writes the project's own file, never the one that failed.
     p.app->datei_speichern();
     EXPECT_EQ(lesen(p.pfad("fremd.kmo")), "irgendwas\r\n");
+}
+
+// A fraction of a project file (heat recovery, shading, frame share, g-value) above 1 or
+// below 0 is refused with the file error of every value its window cannot take, in both
+// languages, also when the bar already stands at its end: 1.004999 and 1.005 would land on
+// the bar's position 100 and so never reach the model through the bar's change.
+TEST(Dateien, AFractionBeyondOneIsRefusedAlsoWhenItsBarStandsAtTheEnd) {
+    for (const char* sp : {"d", "e"}) {
+        SCOPED_TRACE(sp);
+        Programm p(std::string("bruch_") + sp, sp);
+        auto zeilen = projektZeilen(p.m());
+        zeilen[6] = " 1";  // heat recovery
+        for (size_t i = 15; i <= 18; ++i) zeilen[i] = " 7";  // glazing of the user's own values
+        for (size_t i = 51; i <= 54; ++i) zeilen[i] = " 1";  // their g-values
+        std::string err;
+        ASSERT_TRUE(writeTextFileAtomic(p.pfad("voll.kmo"), zeilen, err));
+        struct Fall {
+            const char* datei;
+            size_t zeile;
+            const char* text;
+        } faelle[] = {{"wrg.kmo", 6, " 1.004999"}, {"g.kmo", 51, " 1.005"}, {"rahmen.kmo", 42, " 1.004999"},
+                      {"schatten.kmo", 35, "-.004999"}};
+        for (const Fall& f : faelle) {
+            auto z = zeilen;
+            z[f.zeile] = f.text;
+            ASSERT_TRUE(writeTextFileAtomic(p.pfad(f.datei), z, err));
+        }
+        auto* wrg = p.app->fenster(QStringLiteral("E_Gebaeude"))->findChild<ScrollBar*>(QStringLiteral("WRG_Sb"));
+        auto* g = p.app->fenster(QStringLiteral("E_Fenster"))->findChild<ScrollBar*>(QStringLiteral("gfs_sb"));
+        ASSERT_TRUE(wrg && g);
+
+        // The file at the ends opens; the bars stand at 100.
+        p.app->datei_oeffnen(QString::fromStdString(p.pfad("voll.kmo")));
+        ASSERT_EQ(p.meldungen(), 0);
+        EXPECT_EQ(p.m().eta_WRG, 1.0f);
+        EXPECT_EQ(p.m().g_s, 1.0f);
+        EXPECT_EQ(wrg->value(), 100);
+        EXPECT_EQ(g->value(), 100);
+        ASSERT_EQ(projektZeilen(p.m()), zeilen);
+        for (const Fall& f : faelle) {
+            p.dialogs.calls.clear();
+            p.app->datei_oeffnen(QString::fromStdString(p.pfad(f.datei)));
+            const auto msgs = p.dialogs.messages();
+            ASSERT_EQ(msgs.size(), 1u) << f.datei;
+            EXPECT_EQ(msgs[0].text, QStringLiteral("Dateifehler!")) << f.datei;
+            EXPECT_EQ(msgs[0].title, QStringLiteral("KELOmira"));
+            EXPECT_EQ(msgs[0].buttons, MsgButtons::OK);
+            EXPECT_EQ(msgs[0].icon, MsgIcon::None);
+            // The project opened before stays, value for value.
+            EXPECT_EQ(projektZeilen(p.m()), zeilen) << f.datei;
+            EXPECT_EQ(p.m().eta_WRG, 1.0f);
+            EXPECT_EQ(p.m().g_n, 1.0f);
+            EXPECT_EQ(wrg->value(), 100);
+            EXPECT_EQ(p.titel(), "KELOmira - VOLL.KMO");
+        }
+        // Opened once more, the file at the ends gives the same values.
+        p.dialogs.calls.clear();
+        p.app->datei_oeffnen(QString::fromStdString(p.pfad("voll.kmo")));
+        EXPECT_EQ(p.meldungen(), 0);
+        EXPECT_EQ(projektZeilen(p.m()), zeilen);
+    }
 }
 
 TEST(Dateien, SaveQuestionPaths) {

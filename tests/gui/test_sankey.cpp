@@ -13,6 +13,7 @@
 #include "core/sankey.h"
 #include "energy/a_sankey.h"
 #include "energy/e_energie.h"
+#include "energy/energiebilder.h"
 #include "energy/sankey.h"
 #include "platform/controls.h"
 #include "platform/helpviewer.h"
@@ -81,6 +82,11 @@ struct Lauf {
     A_Sankey* zeigen() {
         leiste()->Click(QStringLiteral("Sankey"));
         return fenster();
+    }
+    // The energy window in the input column, beside the energy-flow window.
+    E_Energie* energieZeigen() {
+        app->haupt()->eMenue()->Click(QStringLiteral("Energie"));
+        return app->fenster_als<E_Energie>(QStringLiteral("E_Energie"));
     }
     template <typename T = ScrollBar>
     T* control(const char* fenster, const char* name) {
@@ -353,6 +359,131 @@ TEST(ASankey, ScreenshotsOfTheDefaultHouseAndDistrictHeat) {
         EXPECT_LT(sankeyHeizenMasse(l.m()).wU, 0);
         EXPECT_FALSE(amRand(*f->Sankey, kRot));
         EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_fernwaerme_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
+
+namespace {
+// Chooses system `anlage` with carrier `traeger` on the energy window, as the user does.
+void anlageWaehlen(E_Energie& e, int anlage, int traeger) {
+    e.Command_Click(E_Energie::System);
+    e.Label_Auswahl_Click(anlage);
+    if (traeger > 1) {
+        e.Command_Click(E_Energie::Traeger);
+        e.Label_Auswahl_Click(traeger);
+    }
+}
+int anzahlInSpalte(const PictureBox& pic, int x, int64_t farbe) {
+    int n = 0;
+    for (int y = 0; y < pic.scaleHeight(); ++y) n += pic.point(x, y) == farbe;
+    return n;
+}
+}  // namespace
+
+// Twenty storeys on the default footprint with 100 kWh/(m² a) of internal gains, heated to
+// 10 °C: the gains far exceed the losses and the balance leaves a rounding rest below zero as
+// the demand. The energy window and the energy-flow window beside it, both shown, redraw from
+// the recalculation of the last bar's change alone: the gas symbol shrinks to its single
+// pixels, no bar of the chart rises, the heating diagram has no negative band; activating the
+// energy window changes neither picture.
+TEST(ASankey, AHouseWithoutHeatingDemandShowsNoEnergyWhicheverWindowIsOpen) {
+    using namespace energiefarben;
+    for (const char* sp : {"d", "e"}) {
+        SCOPED_TRACE(sp);
+        Lauf l(KELOMIRA_PROGRAM_DIR, sp);
+        A_Sankey* f = l.zeigen();
+        E_Energie* e = l.energieZeigen();
+        ASSERT_NE(e, nullptr);
+        anlageWaehlen(*e, 1, 2);
+        ASSERT_EQ(l.m().Traegername, "Erdgas");
+        ScrollBar* ag = l.control("E_Geometrie", "ag_sb");
+        ScrollBar* qi = l.control("E_Gebaeude", "intg_sb");
+        ScrollBar* ti = l.control("E_Gebaeude", "Troom_sb");
+        ASSERT_TRUE(ag && qi && ti);
+        ag->setValue(-20);
+        qi->setValue(200);
+        ti->setValue(100);
+        ASSERT_LT(l.m().Qh_Jahr, 0.0f) << "the balance leaves a negative rest";
+        ASSERT_TRUE(e->Visible());
+        ASSERT_TRUE(f->Visible());
+
+        const SankeyHeizenMasse g = sankeyHeizenMasse(l.m());
+        for (int w : {g.wP, g.wE, g.wH, g.wI, g.wS, g.wL, g.wT}) EXPECT_GE(w, 0);
+        EXPECT_EQ(g.wE, 0);
+        EXPECT_FALSE(amRand(*f->Sankey, kRot));
+        auto* links = e->findChild<PictureBox*>(QStringLiteral("Picture2"));
+        auto* rechts = e->findChild<PictureBox*>(QStringLiteral("Picture3"));
+        auto* monate = e->findChild<PictureBox*>(QString::fromUtf8("Monatsübersicht_Energieträger"));
+        ASSERT_TRUE(links && rechts && monate);
+        // The gas symbol of no size: its pixels at (40, 48) and (40, 49), nothing elsewhere.
+        EXPECT_LE(anzahl(*links, kGas), 2);
+        EXPECT_EQ(anzahlInSpalte(*links, 40, kGas), anzahl(*links, kGas));
+        EXPECT_LE(anzahl(*rechts, kBlitz), 1);
+        // A month whose rest lies a trace above zero keeps its sliver on the axis (row 95);
+        // no bar rises above it.
+        for (int y = 0; y < 95; ++y)
+            for (int x = 0; x < monate->scaleWidth(); ++x)
+                EXPECT_TRUE(monate->point(x, y) != kEndenergie && monate->point(x, y) != kPrimaerenergie)
+                    << x << " " << y;
+        EXPECT_EQ(Traegerbilder_berechnen(l.m()).links.mengentext, "0 m³/a");
+
+        const QString name = QString::fromLatin1(sp);
+        EXPECT_TRUE(e->grab().save(fotoOrdner() + QStringLiteral("e_energie_ohne_heizbedarf_%1.png").arg(name)));
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_ohne_heizbedarf_%1.png").arg(name)));
+
+        const QImage sankeyVorher = f->Sankey->image().copy();
+        const QImage linksVorher = links->image().copy();
+        e->Form_Activate();
+        EXPECT_TRUE(f->Sankey->image() == sankeyVorher);
+        EXPECT_TRUE(links->image() == linksVorher);
+    }
+}
+
+// The largest fractions the bars allow: full heat recovery of ten air changes, windows that
+// pass all the sun (g 1, no frame, no shading). The energy window and both diagrams stay
+// inside their pictures; and a firewood boiler in the default house draws its renewable share
+// at the scale of the height.
+TEST(ASankey, ScreenshotsAtTheLargestFractionsAndOfFirewood) {
+    for (const char* sp : {"d", "e"}) {
+        SCOPED_TRACE(sp);
+        Lauf l(KELOMIRA_PROGRAM_DIR, sp);
+        A_Sankey* f = l.zeigen();
+        E_Energie* e = l.energieZeigen();
+        ASSERT_NE(e, nullptr);
+        const QString name = QString::fromLatin1(sp);
+
+        anlageWaehlen(*e, 4, 2);
+        ASSERT_EQ(l.m().Traegername, "Holz");
+        const SankeyHeizenMasse holz = sankeyHeizenMasse(l.m());
+        ASSERT_LT(holz.wU, 0);
+        EXPECT_GE(70 + holz.wU, 0);
+        EXPECT_FALSE(amRand(*f->Sankey, kRot));
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_stueckholz_%1.png").arg(name)));
+
+        anlageWaehlen(*e, 1, 2);
+        ScrollBar* lw = l.control("E_Gebaeude", "lw_sb");
+        ScrollBar* wrg = l.control("E_Gebaeude", "WRG_Sb");
+        ASSERT_TRUE(lw && wrg);
+        lw->setValue(lw->maximum());
+        wrg->setValue(wrg->maximum());
+        // The south facade's bars; the same windows on every facade copy them.
+        for (const auto& [bar, wert] : {std::pair{"gfs_sb", 100}, std::pair{"ras_sb", 0}, std::pair{"verschs_sb", 0}}) {
+            ScrollBar* sb = l.control("E_Fenster", bar);
+            ASSERT_NE(sb, nullptr) << bar;
+            sb->setValue(wert);
+        }
+        const Model& m = l.m();
+        ASSERT_EQ(m.n_mech, 10.0f);
+        ASSERT_EQ(m.eta_WRG, 1.0f);
+        ASSERT_EQ(m.g_n, 1.0f);
+        ASSERT_EQ(m.ra_w, 0.0f);
+        ASSERT_EQ(m.versch_o, 0.0f);
+        // The infiltration alone ventilates; the end energy is that of a demand.
+        EXPECT_GT(m.qinfs, 0.0f);
+        EXPECT_GT(m.qh_s, 1.0f);
+        EXPECT_GT(m.q_HE_E, 0.0f);
+        EXPECT_FALSE(amRand(*f->Sankey, kRot));
+        EXPECT_TRUE(e->grab().save(fotoOrdner() + QStringLiteral("e_energie_volle_wrg_%1.png").arg(name)));
+        EXPECT_TRUE(f->grab().save(fotoOrdner() + QStringLiteral("a_sankey_volle_wrg_%1.png").arg(name)));
     }
 }
 
