@@ -47,15 +47,16 @@ double sichtbareBreite(const PictureBox* p, const QString& t) {
 TickPlatz tickPlatz(PictureBox* p, double rechts, double grenze, double oben, const QString& t) {
     const QFont schrift = p->drawFont();
     if (sichtbareBreite(p, t) <= rechts) return {links_rechtsbuendig(rechts, p->textWidth(t)), oben, schrift};
-    // Too wide: first narrower at the same height, down to three quarters of the width,
-    // where the digits of the hinted font are still apart; narrower still they run together
-    // and "1000000" reads as "100000". A label too wide even then becomes smaller, in its own
-    // proportions (a font both smaller and narrower loses its minus sign), as far as it must.
+    // Too wide: in its own font if the room up to `grenze` holds it, else first narrower at
+    // the same height, down to three quarters of the width, where the digits of the hinted
+    // font are still apart; narrower still they run together and "1000000" reads as "100000".
+    // A label too wide even then becomes smaller, in its own proportions (a font both smaller
+    // and narrower loses its minus sign), as far as it must.
     const double hoehe = p->textHeight();
     const double raum = std::max(rechts, grenze);
     const int groesse =
         schrift.pixelSize() > 0 ? schrift.pixelSize() : static_cast<int>(std::lround(schrift.pointSizeF() * 96 / 72));
-    std::vector<QFont> kandidaten;
+    std::vector<QFont> kandidaten = {schrift};
     for (int dehnung : {90, 80, 75}) {
         QFont f = schrift;
         f.setStretch(dehnung);

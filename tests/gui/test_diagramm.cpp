@@ -139,6 +139,37 @@ TEST(DiagrammZeichnen, TickLabelsTooWideForTheirRoomStayWholeAndClearOfTheAxis) 
     }
 }
 
+TEST(DiagrammZeichnen, ATickLabelTooWideForItsPlaceMayReachUpToItsLimit) {
+    // The temperature axis: labels end at x = 20, but one too wide for that may reach x = 24,
+    // a pixel before its tick. " 100" fits at its place (only its blank falls left of the
+    // picture); " 1000" fits up to the limit in its own font; the wider ones are drawn
+    // narrower or smaller, and all stay whole and end before x = 24.
+    Bild muster(1, 1);
+    muster.p.setDrawFont(vbFont(QStringLiteral("Arial"), 8));
+    const QFont schrift = muster.p.drawFont();
+    struct Fall {
+        const char* text;
+        bool eigeneSchrift;
+        double rechts;  // right edge of the text's advance
+    };
+    for (const Fall& f : {Fall{" 100", true, 20}, Fall{" 1000", true, 24}, Fall{"-1000", false, 24},
+                          Fall{" 900000", false, 24}, Fall{"-1000000", false, 24}, Fall{" 10000000", false, 24}}) {
+        Bild b(200, 100);
+        b.p.setDrawFont(schrift);
+        const QString t = QString::fromLatin1(f.text);
+        diagramm::tickText(&b.p, 20, 24, 40, t);
+        const diagramm::TickPlatz platz = diagramm::tickPlatz(&b.p, 20, 24, 40, t);
+        EXPECT_EQ(platz.schrift == schrift, f.eigeneSchrift) << f.text;
+        EXPECT_EQ(b.p.drawFont(), schrift) << f.text;  // the picture's font stays
+        b.p.setDrawFont(platz.schrift);
+        EXPECT_DOUBLE_EQ(platz.x + b.p.textWidth(t), f.rechts) << f.text;
+        const test::TickPruefung e = test::tickPruefen(b.p, platz, t);
+        EXPECT_TRUE(e.ganz) << f.text << " misses " << e.fehlt;
+        EXPECT_GE(e.links, 0) << f.text;
+        EXPECT_LE(e.rechts, 23) << f.text;
+    }
+}
+
 TEST(DiagrammZeichnen, EnergyChartFramesClearTheirPictureAndWriteTheUnitByLanguage) {
     Model m;
     m.Text_Jahresbilanz = "Jahresbilanz";

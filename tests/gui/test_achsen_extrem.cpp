@@ -1,0 +1,219 @@
+// Chart axes at runaway values, in both languages: a glass box that loses no heat at all runs
+// to millions of degrees, and a one-storey tower on the smallest footprint needs hundreds of
+// thousands of kWh per m² of floor. The temperature diagram of the overview and of the
+// enlarged view keep a handful of steps, and every tick label, on those and on the heating
+// window's charts, is drawn whole and clear of the ticks, the axis and the bars.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "testlauf.h"
+#include "tickbeschriftung_pruefen.h"
+#include "app/app.h"
+#include "core/diagramm.h"
+#include "core/heizen.h"
+#include "core/uebersicht.h"
+#include "platform/picturebox.h"
+#include "results/a_heizen.h"
+#include "results/a_uebersicht.h"
+#include "results/a_zoom.h"
+#include "results/temperaturdiagramm.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
+
+using namespace kelo;
+
+namespace {
+
+QString fotoOrdner() {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    return QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/");
+}
+
+// Seasons, a daily swing and sun: record 1 holds the last hour of the year, record k + 1 hour k.
+test::Hour jahreszeiten(int r) {
+    const int k = r == 1 ? 8760 : r - 1;
+    const double tag = (k - 1) / 24, stunde = (k - 1) % 24 + 1;
+    const double saison = -std::cos(2 * M_PI * (tag - 15) / 365);
+    const double ta = 9 + 10 * saison + 5 * std::sin(2 * M_PI * (stunde - 9) / 24);
+    const double sonne = stunde > 6 && stunde < 19 ? std::sin(M_PI * (stunde - 6) / 13) : 0;
+    const double g = sonne * (450 + 300 * saison);
+    return {ta, g, 0.45 * g};
+}
+
+struct Lauf {
+    std::string dir;
+    FakeDialogs dialogs;
+    std::function<void(QDialog&)> beiModal;
+    std::unique_ptr<App> app;
+
+    Lauf(const std::string& name, const char* sprache) : dir(test::programmOrdner(name, jahreszeiten)) {
+        app = std::make_unique<App>(test::testOptionen(dir, QString::fromLatin1(sprache), dialogs, nullptr,
+                                                       [this](QDialog& d) {
+                                                           if (beiModal) beiModal(d);
+                                                       }));
+        app->starten();
+    }
+    Model& m() { return app->model(); }
+    A_Uebersicht* u() { return app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht")); }
+};
+
+// A small house glazed all over that loses no heat: windows, roof and floor without losses,
+// no thermal bridges, no air change; the sun and the internal gains heat it without end.
+void glasBox(Model& m) {
+    m.l = m.b = 2;
+    m.h = 2;
+    m.ag = 1;
+    m.fn = m.fs = m.fo = m.fw = 100;
+    m.Ug_n = m.Ug_s = m.Ug_o = m.Ug_w = 0;
+    m.Uf_n = m.Uf_s = m.Uf_o = m.Uf_w = 0;
+    m.Uw_n = m.Uw_s = m.Uw_o = m.Uw_w = 0;
+    m.g_n = m.g_s = m.g_o = m.g_w = 1;
+    m.ra_n = m.ra_s = m.ra_o = m.ra_w = 0;
+    m.versch_n = m.versch_s = m.versch_o = m.versch_w = 0;
+    m.U_dach = m.U_boden = 0;
+    m.dU_WB = 0;
+    m.n_inf = 0;
+    m.n_mech = 0;
+    m.qi = 400;
+}
+
+// A one-storey tower of 2 m x 2 m x 50 m glazed all over with the poorest windows and
+// envelope, the most air change and a warm room.
+void turm(Model& m) {
+    m.l = m.b = 2;
+    m.h = 50;
+    m.ag = 1;
+    m.fn = m.fs = m.fo = m.fw = 100;
+    m.Uw_n = m.Uw_s = m.Uw_o = m.Uw_w = 6;
+    m.U_dach = m.U_boden = 1.5f;
+    m.dU_WB = 1;
+    m.n_inf = 10;
+    m.n_mech = 10;
+    m.eta_WRG = 0;
+    m.Ti = 40;
+}
+
+void klick(QWidget* w, QPoint p) {
+    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+
+// The temperature axis of a diagram drawn on `p` for the model's month: a handful of ticks,
+// and every label whole, left of the tick with a free pixel between.
+void temperaturachsePruefen(PictureBox* p, const Model& m, const std::string& wo) {
+    const int monat = m.MonatAuswahl;
+    const TemperaturRahmen r =
+        temperaturRahmen(p->width(), p->height(), temperaturachse(max_suchen(m, monat), min_suchen(m, monat)));
+    EXPECT_LE(r.schrittOben - r.schrittUnten, 13) << wo;
+    // The ticks in the column x = 27: one per step, none else.
+    int ticks = 0;
+    for (int y = 0; y < p->scaleHeight(); ++y)
+        if (p->point(27, y) == 0 && (y == 0 || p->point(27, y - 1) != 0)) ++ticks;
+    EXPECT_EQ(ticks, r.schrittOben - r.schrittUnten + 1) << wo;
+    const double hoehe = p->textHeight();
+    for (int i = r.schrittUnten; i <= r.schrittOben; ++i) {
+        const QString t = QString::fromStdString(skalenText(temperaturLabel(r, i)));
+        const diagramm::TickPlatz platz =
+            diagramm::tickPlatz(p, r.xL - 10, r.xL - 6, temperaturY(r, i) - hoehe / 2, t);
+        const test::TickPruefung e = test::tickPruefen(*p, platz, t);
+        EXPECT_TRUE(e.ganz) << wo << ": " << t.toStdString() << " misses " << e.fehlt;
+        EXPECT_GT(e.tinte, 0) << wo << ": " << t.toStdString();
+        EXPECT_GE(e.links, 0) << wo << ": " << t.toStdString();
+        EXPECT_LE(e.rechts, r.xL - 7) << wo << ": " << t.toStdString();
+    }
+}
+
+// The tick labels of a bar chart with the frame `r` and step `schritt`: whole, ending at the
+// label edge, and nothing drawn between them and the ticks.
+void balkenachsePruefen(PictureBox* p, const BalkenRahmen& r, double schritt, const std::string& wo) {
+    for (int i = 0; i <= r.n; ++i) {
+        const QString t = QString::fromStdString(skalenText(static_cast<float>(i * schritt)));
+        const diagramm::TickPlatz platz =
+            diagramm::tickPlatz(p, r.xLabelRechts, r.xLabelRechts, r.tickY(i) - r.labelHoch, t);
+        const test::TickPruefung e = test::tickPruefen(*p, platz, t);
+        EXPECT_TRUE(e.ganz) << wo << ": " << t.toStdString() << " misses " << e.fehlt;
+        EXPECT_GT(e.tinte, 0) << wo << ": " << t.toStdString();
+        EXPECT_LE(e.rechts, r.xLabelRechts) << wo << ": " << t.toStdString();
+    }
+    const int64_t grund = p->point(p->scaleWidth() - 1, p->scaleHeight() - 1);
+    for (int y = pixel(r.tickY(r.n) - r.labelHoch); y <= pixel(r.yAchse) + 8; ++y)
+        EXPECT_EQ(p->point(r.xLabelRechts + 1, y), grund) << wo << " at y = " << y;
+}
+
+}  // namespace
+
+TEST(AchsenExtrem, LosslessGlassBoxKeepsItsTemperatureAxisShortAndItsLabelsWhole) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(std::string("glasbox_") + sp, sp);
+        glasBox(l.m());
+        l.app->Berechnen();
+        // Far beyond the step table by the end of the year, and thousands of degrees in January.
+        ASSERT_GT(max_suchen(l.m(), 12), 5e6);
+        ASSERT_GT(max_suchen(l.m(), 1), 1000);
+        A_Uebersicht* u = l.u();
+        for (int k = 1; k <= 12; ++k) {
+            u->monate->Monatsbutton[k]->click();
+            ASSERT_EQ(l.m().MonatAuswahl, k);
+            temperaturachsePruefen(u->Temperaturen, l.m(), std::string("overview ") + sp + ", month " + std::to_string(k));
+            if (k == 1) {
+                EXPECT_TRUE(u->grab().save(fotoOrdner() + QStringLiteral("extrem_glasbox_uebersicht_jan_%1.png")
+                                                              .arg(QString::fromLatin1(sp))));
+            }
+        }
+        const QString s = QString::fromLatin1(sp);
+        EXPECT_TRUE(u->grab().save(fotoOrdner() + QStringLiteral("extrem_glasbox_uebersicht_%1.png").arg(s)));
+
+        // The enlarged view, in its design size and widened, in January and December.
+        bool gesehen = false;
+        l.beiModal = [&](QDialog& d) {
+            auto& z = static_cast<A_Zoom&>(d);
+            d.show();
+            gesehen = true;
+            for (QSize groesse : {QSize(592, 432), QSize(760, 520)}) {
+                z.resize(groesse);
+                for (int k : {1, 12}) {
+                    z.monate->Monatsbutton[k]->click();
+                    temperaturachsePruefen(z.Temperaturen, l.m(),
+                                           std::string("zoom ") + sp + ", month " + std::to_string(k) + ", width " +
+                                               std::to_string(groesse.width()));
+                }
+            }
+            EXPECT_TRUE(d.grab().save(fotoOrdner() + QStringLiteral("extrem_glasbox_zoom_%1.png").arg(s)));
+            z.Command_Schliessen->click();
+        };
+        klick(u->Temperaturen, QPoint(200, 100));
+        EXPECT_TRUE(gesehen);
+        // The month chosen last in the enlarged view is the overview's, drawn the same way.
+        temperaturachsePruefen(u->Temperaturen, l.m(), std::string("overview after zoom ") + sp);
+    }
+}
+
+TEST(AchsenExtrem, TowerHeatingChartsKeepTheirLabelsWholeAndClearOfTheBars) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(std::string("turm_") + sp, sp);
+        turm(l.m());
+        l.app->Berechnen();
+        l.app->haupt()->aMenue()->knopf(QStringLiteral("Heizen"))->click();
+        auto* h = l.app->fenster_als<A_Heizen>(QStringLiteral("A_Heizen"));
+        ASSERT_NE(h, nullptr);
+        const Model& m = l.m();
+        const Balkenbild jahr = jahrBilanzDiagramm(m);
+        // Six-digit labels on the annual balance.
+        ASSERT_GE(jahr.schritt * 5, 100000);
+        const std::string wo = std::string("heating ") + sp;
+        balkenachsePruefen(h->JahrBilanz, rahmenJahr(), jahr.schritt, wo + ", annual balance");
+        balkenachsePruefen(h->Heizbilanz, rahmenMonat(), heizbilanzDiagramm(m).schritt, wo + ", monthly balance");
+        balkenachsePruefen(h->NutzungsgradMonat, rahmenMonat(), nutzungsgradMonatDiagramm(m).schritt,
+                           wo + ", monthly gains");
+        balkenachsePruefen(h->NutzungsgradJahr, rahmenJahr(), nutzungsgradJahrDiagramm(m).schritt,
+                           wo + ", annual gains");
+        EXPECT_TRUE(h->grab().save(fotoOrdner() + QStringLiteral("extrem_turm_heizen_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
