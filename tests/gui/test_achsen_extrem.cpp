@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "testlauf.h"
+#include "uebersicht_lauf.h"
 #include "tickbeschriftung_pruefen.h"
 #include "app/app.h"
 #include "core/diagramm.h"
@@ -29,80 +29,42 @@ using namespace kelo;
 
 namespace {
 
-QString fotoOrdner() {
-    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
-    return QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/");
-}
+using test::fotoOrdner;
+using test::jahreszeiten;
+using test::klick;
+using test::Lauf;
 
-// Seasons, a daily swing and sun: record 1 holds the last hour of the year, record k + 1 hour k.
-test::Hour jahreszeiten(int r) {
-    const int k = r == 1 ? 8760 : r - 1;
-    const double tag = (k - 1) / 24, stunde = (k - 1) % 24 + 1;
-    const double saison = -std::cos(2 * M_PI * (tag - 15) / 365);
-    const double ta = 9 + 10 * saison + 5 * std::sin(2 * M_PI * (stunde - 9) / 24);
-    const double sonne = stunde > 6 && stunde < 19 ? std::sin(M_PI * (stunde - 6) / 13) : 0;
-    const double g = sonne * (450 + 300 * saison);
-    return {ta, g, 0.45 * g};
-}
-
-struct Lauf {
-    std::string dir;
-    FakeDialogs dialogs;
-    std::function<void(QDialog&)> beiModal;
-    std::unique_ptr<App> app;
-
-    Lauf(const std::string& name, const char* sprache) : dir(test::programmOrdner(name, jahreszeiten)) {
-        app = std::make_unique<App>(test::testOptionen(dir, QString::fromLatin1(sprache), dialogs, nullptr,
-                                                       [this](QDialog& d) {
-                                                           if (beiModal) beiModal(d);
-                                                       }));
-        app->starten();
-    }
-    Model& m() { return app->model(); }
-    A_Uebersicht* u() { return app->fenster_als<A_Uebersicht>(QStringLiteral("A_Uebersicht")); }
-};
-
-// A small house glazed all over that loses no heat: windows, roof and floor without losses,
-// no thermal bridges, no air change; the sun and the internal gains heat it without end.
-void glasBox(Model& m) {
+// A single storey on the smallest footprint, `hoehe` metres high, glazed all over, with the
+// given window U-value and losses through roof and floor, thermal-bridge surcharge and air
+// change.
+void verglast(Model& m, float hoehe, float uw, float u, float n) {
     m.l = m.b = 2;
-    m.h = 2;
+    m.h = hoehe;
     m.ag = 1;
     m.fn = m.fs = m.fo = m.fw = 100;
-    m.Ug_n = m.Ug_s = m.Ug_o = m.Ug_w = 0;
-    m.Uf_n = m.Uf_s = m.Uf_o = m.Uf_w = 0;
-    m.Uw_n = m.Uw_s = m.Uw_o = m.Uw_w = 0;
+    m.Ug_n = m.Ug_s = m.Ug_o = m.Ug_w = m.Uf_n = m.Uf_s = m.Uf_o = m.Uf_w = uw;
+    m.Uw_n = m.Uw_s = m.Uw_o = m.Uw_w = uw;
+    m.U_dach = m.U_boden = u;
+    m.dU_WB = u > 0 ? 1 : 0;
+    m.n_inf = m.n_mech = n;
+    m.eta_WRG = 0;
+}
+
+// A small glass box that loses no heat: windows, roof and floor without losses, no thermal
+// bridges, no air change; the sun, let in whole, and the internal gains heat it without end.
+void glasBox(Model& m) {
+    verglast(m, 2, 0, 0, 0);
     m.g_n = m.g_s = m.g_o = m.g_w = 1;
     m.ra_n = m.ra_s = m.ra_o = m.ra_w = 0;
     m.versch_n = m.versch_s = m.versch_o = m.versch_w = 0;
-    m.U_dach = m.U_boden = 0;
-    m.dU_WB = 0;
-    m.n_inf = 0;
-    m.n_mech = 0;
     m.qi = 400;
 }
 
 // A one-storey tower of 2 m x 2 m x 50 m glazed all over with the poorest windows and
 // envelope, the most air change and a warm room.
 void turm(Model& m) {
-    m.l = m.b = 2;
-    m.h = 50;
-    m.ag = 1;
-    m.fn = m.fs = m.fo = m.fw = 100;
-    m.Uw_n = m.Uw_s = m.Uw_o = m.Uw_w = 6;
-    m.U_dach = m.U_boden = 1.5f;
-    m.dU_WB = 1;
-    m.n_inf = 10;
-    m.n_mech = 10;
-    m.eta_WRG = 0;
+    verglast(m, 50, 6, 1.5f, 10);
     m.Ti = 40;
-}
-
-void klick(QWidget* w, QPoint p) {
-    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &los);
 }
 
 // The temperature axis of a diagram drawn on `p` for the model's month: a handful of ticks,
