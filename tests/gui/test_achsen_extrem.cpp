@@ -16,9 +16,11 @@
 #include "app/app.h"
 #include "core/diagramm.h"
 #include "core/heizen.h"
+#include "core/kuehlen.h"
 #include "core/uebersicht.h"
 #include "platform/picturebox.h"
 #include "results/a_heizen.h"
+#include "results/a_kuehlen.h"
 #include "results/a_uebersicht.h"
 #include "results/a_zoom.h"
 #include "results/temperaturdiagramm.h"
@@ -177,5 +179,36 @@ TEST(AchsenExtrem, TowerHeatingChartsKeepTheirLabelsWholeAndClearOfTheBars) {
         balkenachsePruefen(h->NutzungsgradJahr, rahmenJahr(), nutzungsgradJahrDiagramm(m).schritt,
                            wo + ", annual gains");
         EXPECT_TRUE(h->grab().save(fotoOrdner() + QStringLiteral("extrem_turm_heizen_%1.png").arg(QString::fromLatin1(sp))));
+    }
+}
+
+TEST(AchsenExtrem, GlassBoxCoolingChartsKeepTheirLabelsWholeAndClearOfTheBars) {
+    // The lossless glass box overheats all year: millions of degree hours, seven-digit labels.
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(std::string("glaskuehlen_") + sp, sp);
+        glasBox(l.m());
+        l.app->Berechnen();
+        l.app->haupt()->aMenue()->knopf(QStringLiteral("Kuehlen"))->click();
+        auto* k = l.app->fenster_als<A_Kuehlen>(QStringLiteral("A_Kuehlen"));
+        ASSERT_NE(k, nullptr);
+        const Model& m = l.m();
+        const std::string wo = std::string("cooling ") + sp;
+        struct Paar {
+            Kuehlpaar paar;
+            PictureBox *monat, *jahr;
+            const char* name;
+        };
+        for (const Paar& p : {Paar{Kuehlpaar::StundenProTag, k->StundenProTagMonat, k->StundenProTagJahr, "hours"},
+                              Paar{Kuehlpaar::Kuehlbedarf, k->KuehlbedarfMonat, k->KuehlbedarfJahr, "demand"},
+                              Paar{Kuehlpaar::Kuehlgradstunden, k->KuehlGradStundenMonat, k->KuehlGradStundenJahr,
+                                   "degree hours"}}) {
+            const Kuehldiagramme d = kuehlDiagramme(m, p.paar);
+            const int n = kuehlIntervalle(p.paar);
+            balkenachsePruefen(p.monat, rahmenKuehlenMonat(n), d.monat.schritt, wo + ", monthly " + p.name);
+            balkenachsePruefen(p.jahr, rahmenKuehlenJahr(n), d.jahr.schritt, wo + ", annual " + p.name);
+        }
+        EXPECT_GE(kuehlDiagramme(m, Kuehlpaar::Kuehlgradstunden).jahr.schritt * kuehlIntervalle(Kuehlpaar::Kuehlgradstunden),
+                  1e6);
+        EXPECT_TRUE(k->grab().save(fotoOrdner() + QStringLiteral("extrem_glasbox_kuehlen_%1.png").arg(QString::fromLatin1(sp))));
     }
 }
