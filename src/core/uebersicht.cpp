@@ -109,6 +109,10 @@ double temperaturSchritt(double bereich) {
         if (bereich < 2 * p) s = 2 * q;
         if (bereich < p) s = q;
     }
+    // Past the table's top row the step goes on along 1, 2, 5 x 10^k, so that the axis keeps
+    // to about a dozen steps however far the temperatures run away.
+    constexpr double kObersterSchritt = 5e5;
+    if (bereich >= 10 * kObersterSchritt) s = schrittFortsetzen(kObersterSchritt, bereich, 10);
     return s;
 }
 

@@ -74,7 +74,8 @@ float max_suchen(const Model& m, int monat);
 float min_suchen(const Model& m, int monat);
 
 // The step of the temperature axis for a range Tmax - Tmin: the smallest of 1, 2, 5, 10 ...
-// 5 x 10^5 for which the range is less than ten steps (a range of 5 000 000 or more keeps 1).
+// for which the range is less than ten steps. Up to 5 x 10^5 these come from a fixed table;
+// a larger range continues the steps along 1, 2, 5 x 10^k (see schrittFortsetzen).
 double temperaturSchritt(double bereich);
 
 struct Temperaturachse {

@@ -1,6 +1,9 @@
 #include "results/diagramm.h"
 
+#include <QFont>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/model.h"
 #include "core/uebersicht.h"
@@ -28,10 +31,58 @@ void ticks(PictureBox* p, const BalkenRahmen& r) {
 void tickBeschriftung(PictureBox* p, const BalkenRahmen& r, double schritt) {
     for (int i = 0; i <= r.n; ++i) {
         const QString t = QString::fromStdString(skalenText(static_cast<float>(i * schritt)));
-        // A label wider than the room left of its edge starts at the picture's left edge, so
-        // that a large number keeps its first digits, even where it then runs over the tick.
-        text(p, std::max(0.0, links_rechtsbuendig(r.xLabelRechts, p->textWidth(t))), r.tickY(i) - r.labelHoch, t);
+        tickText(p, r.xLabelRechts, r.xLabelRechts, r.tickY(i) - r.labelHoch, t);
     }
+}
+
+namespace {
+// The width of a text without its leading blanks: what of it shows.
+double sichtbareBreite(const PictureBox* p, const QString& t) {
+    int n = 0;
+    while (n < t.size() && t[n] == QLatin1Char(' ')) ++n;
+    return p->textWidth(t) - p->textWidth(t.left(n));
+}
+}  // namespace
+
+TickPlatz tickPlatz(PictureBox* p, double rechts, double grenze, double oben, const QString& t) {
+    const QFont schrift = p->drawFont();
+    if (sichtbareBreite(p, t) <= rechts) return {links_rechtsbuendig(rechts, p->textWidth(t)), oben, schrift};
+    // Too wide: in its own font if the room up to `grenze` holds it, else first narrower at
+    // the same height, down to three quarters of the width, where the digits of the hinted
+    // font are still apart; narrower still they run together and "1000000" reads as "100000".
+    // A label too wide even then becomes smaller, in its own proportions (a font both smaller
+    // and narrower loses its minus sign), as far as it must.
+    const double hoehe = p->textHeight();
+    const double raum = std::max(rechts, grenze);
+    const int groesse =
+        schrift.pixelSize() > 0 ? schrift.pixelSize() : static_cast<int>(std::lround(schrift.pointSizeF() * 96 / 72));
+    std::vector<QFont> kandidaten = {schrift};
+    for (int dehnung : {90, 80, 75}) {
+        QFont f = schrift;
+        f.setStretch(dehnung);
+        kandidaten.push_back(f);
+    }
+    for (int px = groesse - 1; px >= 1; --px) {
+        QFont f = schrift;
+        f.setPixelSize(px);
+        kandidaten.push_back(f);
+    }
+    TickPlatz platz;
+    for (const QFont& f : kandidaten) {
+        p->setDrawFont(f);
+        platz = {links_rechtsbuendig(raum, p->textWidth(t)), oben + (hoehe - p->textHeight()) / 2, p->drawFont()};
+        if (sichtbareBreite(p, t) <= raum) break;
+    }
+    p->setDrawFont(schrift);
+    return platz;
+}
+
+void tickText(PictureBox* p, double rechts, double grenze, double oben, const QString& t) {
+    const TickPlatz platz = tickPlatz(p, rechts, grenze, oben, t);
+    const QFont schrift = p->drawFont();
+    p->setDrawFont(platz.schrift);
+    text(p, platz.x, platz.y, t);
+    p->setDrawFont(schrift);
 }
 
 void text(PictureBox* p, double x, double y, const QString& t) {

@@ -4,6 +4,7 @@
 // even neighbour) and draw.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,9 +27,23 @@ void beginnen(PictureBox* p);
 void achsen(PictureBox* p, const BalkenRahmen& r);
 // The tick marks i = 0 .. n.
 void ticks(PictureBox* p, const BalkenRahmen& r);
-// The tick labels i x schritt, right-aligned to the frame's label edge (a label too wide for
-// that starts at x = 0 instead), their top the frame's label height above the tick.
+// The tick labels i x schritt, right-aligned to the frame's label edge (see tickText), their
+// top the frame's label height above the tick.
 void tickBeschriftung(PictureBox* p, const BalkenRahmen& r, double schritt);
+
+// A tick label with its right edge at `rechts` and its top at `oben`. A label whose digits (a
+// leading blank aside) do not fit between the picture's left edge and `rechts` would lose its
+// first digits there and run into the ticks, the axis and the bars right of it; such a label
+// ends at `grenze` instead (a little further right where the ticks leave room, never
+// left of `rechts`) and is drawn narrower and, if that is not enough, smaller until it fits,
+// centred on the row of the full-size label. The picture's font stays as it was.
+void tickText(PictureBox* p, double rechts, double grenze, double oben, const QString& t);
+// Where and in which font tickText writes: the text's top left and its font.
+struct TickPlatz {
+    double x = 0, y = 0;
+    QFont schrift;
+};
+TickPlatz tickPlatz(PictureBox* p, double rechts, double grenze, double oben, const QString& t);
 
 // Text with its top left at (x, y).
 void text(PictureBox* p, double x, double y, const QString& t);

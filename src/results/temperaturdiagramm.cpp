@@ -59,7 +59,8 @@ void TemperaturDiagrammZeichnen(PictureBox* schirm, const Model& m) {
         const double y = temperaturY(r, i);
         diagramm::kasten(schirm, r.xL, y, r.xL - 5, y, kSchwarz);
         diagramm::kasten(schirm, r.xL + 1, y, r.xR, y, i == 0 ? kSchwarz : kHellgrau);
-        diagramm::textRechts(schirm, r.xL - 10, y - hoehe / 2, qs(skalenText(temperaturLabel(r, i))));
+        // A label too wide for its place may reach up to the pixel before the tick.
+        diagramm::tickText(schirm, r.xL - 10, r.xL - 6, y - hoehe / 2, qs(skalenText(temperaturLabel(r, i))));
     }
     const QString grad = QStringLiteral("°C");
     diagramm::textMittig(schirm, r.xL, r.yO - schirm->textHeight(grad), grad);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/numbers.h"
 #include "core/uebersicht.h"
 
@@ -120,8 +123,54 @@ TEST(Uebersicht, TemperatureStepChoices) {
     struct {
         double bereich, s;
     } faelle[] = {{33.2, 5}, {10, 2}, {9.99, 1}, {1, 1}, {19.99, 2}, {20, 5}, {49.9, 5}, {50, 10},
-                  {99, 10},  {100, 20}, {4999999, 500000}, {5000000, 1}};
+                  {99, 10},  {100, 20}, {4999999, 500000},
+                  // Past the table the steps go on along 1, 2, 5 x 10^k.
+                  {5000000, 1000000}, {9999999, 1000000}, {10000000, 2000000}, {19999999, 2000000},
+                  {20000000, 5000000}, {50000000, 10000000}, {1e9, 2e8}};
     for (auto f : faelle) EXPECT_EQ(temperaturSchritt(f.bereich), f.s) << f.bereich;
+}
+
+TEST(Uebersicht, TemperatureStepIsTheSmallestOfOneTwoFiveWithFewerThanTenSteps) {
+    // Every bound of the table and its neighbours, and ranges far beyond it: the step is the
+    // smallest of 1, 2, 5, 10, 20, 50 ... under which the range is less than ten steps.
+    auto erwartet = [](double bereich) {
+        for (double dekade = 1;; dekade *= 10)
+            for (double f : {1.0, 2.0, 5.0})
+                if (bereich < 10 * f * dekade) return f * dekade;
+    };
+    std::vector<double> bereiche = {0, 0.5};
+    for (double dekade = 1; dekade <= 1e8; dekade *= 10)
+        for (double f : {1.0, 2.0, 5.0})
+            for (double b : {f * dekade, std::nextafter(f * dekade, 0.0), f * dekade * 1.37})
+                bereiche.push_back(b);
+    for (double b : bereiche) EXPECT_EQ(temperaturSchritt(b), erwartet(b)) << b;
+}
+
+TEST(Uebersicht, TemperatureAxisKeepsAboutADozenStepsForAnyRange) {
+    // A building that loses no heat runs to millions of degrees: the axis still has at most
+    // a dozen or so steps, reaches beyond both extremes and starts at 0 without frost.
+    for (double tmax : {1.0, 37.4, 999.0, 1234.5, 49999.0, 4.9e6, 5.03572e6, 6.67684e6, 9.99e6, 1e7, 3.3e7}) {
+        for (double tmin : {0.0, -5.6, -60.0}) {
+            const Temperaturachse a = temperaturachse(static_cast<float>(tmax), static_cast<float>(tmin));
+            const TemperaturRahmen r = temperaturRahmen(426, 171, a);
+            const int schritte = r.schrittOben - r.schrittUnten;
+            EXPECT_GE(schritte, 2) << tmax << " " << tmin;
+            EXPECT_LE(schritte, 13) << tmax << " " << tmin;
+            EXPECT_GT(a.yMax, static_cast<float>(tmax)) << tmax;
+            EXPECT_LE(a.yMin, tmin) << tmax << " " << tmin;
+            if (tmin == 0) {
+                EXPECT_EQ(a.yMin, 0) << tmax;
+            }
+            // The labels are whole multiples of the step, from yMin to yMax.
+            EXPECT_EQ(temperaturLabel(r, r.schrittOben), a.yMax) << tmax;
+            EXPECT_EQ(temperaturLabel(r, r.schrittUnten), a.yMin) << tmax;
+        }
+    }
+    // The lossless building of the overview's test, September to December.
+    const Temperaturachse a = temperaturachse(6676840.0f, -5.6f);
+    EXPECT_EQ(a.s, 1000000);
+    EXPECT_EQ(a.yMax, 8000000);
+    EXPECT_EQ(a.yMin, -1000000);
 }
 
 TEST(Uebersicht, TemperatureAxisExamples) {

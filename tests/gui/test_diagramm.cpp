@@ -5,7 +5,9 @@
 #include "core/diagramm.h"
 #include "core/model.h"
 #include "platform/picturebox.h"
+#include "platform/units.h"
 #include "results/diagramm.h"
+#include "tickbeschriftung_pruefen.h"
 
 using namespace kelo;
 
@@ -103,26 +105,69 @@ TEST(DiagrammZeichnen, TickLabelsEndAtTheLabelEdge) {
     EXPECT_TRUE(tinte);
 }
 
-TEST(DiagrammZeichnen, ATickLabelTooWideForItsRoomStartsAtTheLeftEdge) {
-    Bild b(90, 142);
-    const BalkenRahmen r = rahmenJahr();
-    diagramm::tickBeschriftung(&b.p, r, 10000);
-    // " 50000" is wider than the 25 pixels left of its edge: its first digit stands at the
-    // picture's left edge instead of being cut off.
-    auto tinte = [&](int x1, int x2, int y1, int y2) {
-        for (int x = x1; x <= x2; ++x)
-            for (int y = y1; y <= y2; ++y)
-                if (b.at(x, y) != 0xFFFFFF) return true;
-        return false;
+TEST(DiagrammZeichnen, TickLabelsTooWideForTheirRoomStayWholeAndClearOfTheAxis) {
+    // Steps whose labels outgrow the 25 pixels left of the label edge, up to seven digits: each
+    // label is drawn whole, ends left of the ticks (x = 27) and leaves the bars (from x = 35)
+    // alone; a label that fits keeps the picture's font and its place.
+    for (double schritt : {1000.0, 10000.0, 100000.0, 2000000.0}) {
+        Bild b(90, 142);
+        const BalkenRahmen r = rahmenJahr();
+        b.p.setDrawFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+        diagramm::achsen(&b.p, r);
+        diagramm::ticks(&b.p, r);
+        diagramm::tickBeschriftung(&b.p, r, schritt);
+        diagramm::kasten(&b.p, 35, 116, 55, 18, 0x0000FF);
+        for (int i = 0; i <= 5; ++i) {
+            const QString t = QString::fromStdString(skalenText(i * schritt));
+            const diagramm::TickPlatz platz = diagramm::tickPlatz(&b.p, 25, 25, r.tickY(i) - 5, t);
+            const test::TickPruefung e = test::tickPruefen(b.p, platz, t);
+            EXPECT_TRUE(e.ganz) << t.toStdString() << " misses " << e.fehlt;
+            EXPECT_GT(e.tinte, 0) << t.toStdString();
+            EXPECT_GE(e.links, 0) << t.toStdString();
+            EXPECT_LE(e.rechts, 25) << t.toStdString();
+            const bool passt = b.p.textWidth(t.trimmed()) <= 25;
+            EXPECT_EQ(platz.schrift == b.p.drawFont(), passt) << t.toStdString();
+            if (passt) {
+                EXPECT_EQ(platz.x, 25 - b.p.textWidth(t)) << t.toStdString();
+            }
+        }
+        // Between the labels and the ticks no ink, and the bar keeps its colour to its edge.
+        for (int y = 10; y < 125; ++y) {
+            EXPECT_EQ(b.at(26, y), 0xFFFFFF) << schritt << " " << y;
+            EXPECT_EQ(b.at(35, y < 18 ? 18 : std::min(y, 116)), 0x0000FF) << schritt << " " << y;
+        }
+    }
+}
+
+TEST(DiagrammZeichnen, ATickLabelTooWideForItsPlaceMayReachUpToItsLimit) {
+    // The temperature axis: labels end at x = 20, but one too wide for that may reach x = 24,
+    // a pixel before its tick. " 100" fits at its place (only its blank falls left of the
+    // picture); " 1000" fits up to the limit in its own font; the wider ones are drawn
+    // narrower or smaller, and all stay whole and end before x = 24.
+    Bild muster(1, 1);
+    muster.p.setDrawFont(vbFont(QStringLiteral("Arial"), 8));
+    const QFont schrift = muster.p.drawFont();
+    struct Fall {
+        const char* text;
+        bool eigeneSchrift;
+        double rechts;  // right edge of the text's advance
     };
-    const int oben = pixel(r.tickY(5) - r.labelHoch);
-    EXPECT_TRUE(tinte(0, 5, oben, oben + 12));
-    EXPECT_TRUE(tinte(26, 40, oben, oben + 12));
-    // " 0" still ends at x = 25.
-    const int null = pixel(r.tickY(0) - r.labelHoch);
-    EXPECT_TRUE(tinte(15, 25, null, null + 12));
-    EXPECT_FALSE(tinte(0, 14, null, null + 12));
-    EXPECT_FALSE(tinte(26, 40, null, null + 12));
+    for (const Fall& f : {Fall{" 100", true, 20}, Fall{" 1000", true, 24}, Fall{"-1000", false, 24},
+                          Fall{" 900000", false, 24}, Fall{"-1000000", false, 24}, Fall{" 10000000", false, 24}}) {
+        Bild b(200, 100);
+        b.p.setDrawFont(schrift);
+        const QString t = QString::fromLatin1(f.text);
+        diagramm::tickText(&b.p, 20, 24, 40, t);
+        const diagramm::TickPlatz platz = diagramm::tickPlatz(&b.p, 20, 24, 40, t);
+        EXPECT_EQ(platz.schrift == schrift, f.eigeneSchrift) << f.text;
+        EXPECT_EQ(b.p.drawFont(), schrift) << f.text;  // the picture's font stays
+        b.p.setDrawFont(platz.schrift);
+        EXPECT_DOUBLE_EQ(platz.x + b.p.textWidth(t), f.rechts) << f.text;
+        const test::TickPruefung e = test::tickPruefen(b.p, platz, t);
+        EXPECT_TRUE(e.ganz) << f.text << " misses " << e.fehlt;
+        EXPECT_GE(e.links, 0) << f.text;
+        EXPECT_LE(e.rechts, 23) << f.text;
+    }
 }
 
 TEST(DiagrammZeichnen, EnergyChartFramesClearTheirPictureAndWriteTheUnitByLanguage) {
