@@ -237,11 +237,13 @@ TEST(AReport, SaveWritesAllPagesThroughTheDialogAndOffersTheFileAgain) {
     EXPECT_TRUE(l.dialogs.messages().empty());
 
     // A file that cannot be written: a message, and the old file stays byte for byte.
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad + ".rtf.tmp~")));
     l.app->model().Ti = 23;
     l.app->Berechnen();
     l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad + ".rtf"));
-    r->Command_Speichern->click();
+    {
+        test::Schreibgrenze grenze(100);
+        r->Command_Speichern->click();
+    }
     ASSERT_EQ(l.dialogs.messages().size(), 1u);
     EXPECT_TRUE(l.dialogs.messages()[0].text.startsWith(QStringLiteral("The report could not be saved:")));
     std::string nachher;

@@ -138,11 +138,13 @@ TEST(Temperaturmodus, AFailedReplaceKeepsTheOldFileByteForByte) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(alt.data(), qint64(alt.size()));
     }
-    // A folder where the new file would be written first makes the write fail.
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad + ".tmp~")));
+    // The new file cannot grow beyond its first bytes: the write fails.
     l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
     l.dialogs.messageAnswers.push_back(MsgResult::Yes);
-    r->Command_Speichern->click();
+    {
+        test::Schreibgrenze grenze(100);
+        r->Command_Speichern->click();
+    }
     const std::vector<FakeDialogs::Call> meldungen = l.dialogs.messages();
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].buttons, MsgButtons::YesNo);
