@@ -251,6 +251,26 @@ TEST(AReport, SaveWritesAllPagesThroughTheDialogAndOffersTheFileAgain) {
     EXPECT_EQ(nachher, bytes);
 }
 
+// A report that cannot be saved names the file and then, in the run's language, why.
+TEST(AReport, AFailedSaveNamesItsReasonInTheRunsLanguage) {
+    const char* const faelle[][2] = {
+        {"d", "Der Report konnte nicht gespeichert werden:\r\n%1\r\nDort gibt es bereits einen Ordner dieses Namens."},
+        {"e", "The report could not be saved:\r\n%1\r\nA folder of that name is already there."},
+    };
+    for (const auto& f : faelle) {
+        Lauf l(f[0], "gui_report_grund");
+        A_Report* r = l.oeffnen();
+        ASSERT_TRUE(r);
+        const QString ziel = QString::fromStdString(joinPath(l.dir, "ordner.rtf"));
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        l.dialogs.fileAnswers.push_back(ziel);
+        r->Command_Speichern->click();
+        ASSERT_EQ(l.dialogs.messages().size(), 1u);
+        EXPECT_EQ(l.dialogs.messages()[0].text, QString::fromUtf8(f[1]).arg(ziel));
+        EXPECT_TRUE(QDir(ziel).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
 TEST(AReport, SavedFileReadsBackPageByPageInDebiansConverter) {
     for (const char* sp : {"d", "e"}) {
         Lauf l(sp, "gui_report_unrtf");

@@ -152,6 +152,23 @@ TEST(Temperaturmodus, AFailedReplaceKeepsTheOldFileByteForByte) {
     EXPECT_EQ(lesen(pfad), alt);
 }
 
+// An export that cannot be written names the file and then, in the run's language, why.
+TEST(Temperaturmodus, AFailedExportNamesItsReasonInTheRunsLanguage) {
+    const char* const faelle[][2] = {
+        {"d", "Die Temperaturwerte konnten nicht gespeichert werden:\r\n%1\r\nDer Ordner existiert nicht."},
+        {"e", "The temperature values could not be saved:\r\n%1\r\nThe folder does not exist."},
+    };
+    for (const auto& f : faelle) {
+        Lauf l(f[0]);
+        A_Report* r = l.temperaturen();
+        const QString ziel = QString::fromStdString(l.dir + "/fehlt/jahr.txt");
+        l.dialogs.fileAnswers.push_back(ziel);
+        r->Command_Speichern->click();
+        ASSERT_EQ(l.dialogs.messages().size(), 1u);
+        EXPECT_EQ(l.dialogs.messages()[0].text, QString::fromUtf8(f[1]).arg(ziel));
+    }
+}
+
 TEST(Temperaturmodus, ScreenshotOfTheMonthTable) {
     QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
     for (const char* sp : {"d", "e"}) {
