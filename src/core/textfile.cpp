@@ -235,6 +235,7 @@ bool SichereDatei::scheitern(int ursache) {
 }
 
 bool SichereDatei::oeffnen() {
+    if (fd_ >= 0) return true;
     ursache_ = 0;
     // A name another program took in the meantime is no failure: the next one is tried.
     for (int versuch = 0; versuch < 100; ++versuch) {
