@@ -184,9 +184,9 @@ void Drucken::Ausdrucken(int16_t) {
                                   QString::fromStdString(schreibfehlerZeilen(d.fehler().toStdString(),
                                                                              d.fehlerUrsache(), en)),
                               MsgButtons::OK, MsgIcon::Exclamation);
-    // The next file dialog, ours or the platform's, starts from the failed file: a folder
-    // that cannot take a file may not even be listable (reading /proc can hang). It starts
-    // from the last file printed into instead, or offers the name in the start folder.
+    // The next file dialog, ours or the platform's, would start from the failed file, in a
+    // folder that could not take it and may not even be listable (reading /proc can hang).
+    // It starts from the last file printed into instead, or offers the name in the start folder.
     const QString name = QFileInfo(d.ausgabedatei()).fileName();
     if (inDatei && !name.isEmpty())
         d.setAusgabedatei(!letzteDatei_.isEmpty()

@@ -414,6 +414,29 @@ TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
     EXPECT_EQ(p.drucker.seiten(), 1);
 }
 
+// Only a print dialog closed with OK names the file of the next printout.
+TEST(DruckDialog, OnlyAnAcceptedPrintDialogNamesTheFile) {
+    Druckprogramm p("dialogdatei", "e");
+    p.drucker.inDatei = true;
+    p.drucker.dialogdatei = QString::fromStdString(p.dir + "/dialog.pdf");
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    p.dialogs.printerAnswers.push_back(false);
+    d->Command3_Click();
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    ASSERT_EQ(p.dialogs.calls.size(), 2u);
+    EXPECT_EQ(p.dialogs.calls[1].kind, FakeDialogs::Call::Save);
+    EXPECT_EQ(p.drucker.dokumente, 0);
+    p.dialogs.printerAnswers.push_back(true);
+    d->Command3_Click();
+    d->Command1_Click();
+    EXPECT_EQ(p.dialogs.calls.size(), 3u);
+    EXPECT_EQ(p.drucker.ausgabedatei(), p.drucker.dialogdatei);
+    EXPECT_EQ(p.drucker.dokumente, 1);
+    EXPECT_TRUE(p.dialogs.messages().empty());
+}
+
 // --- The document on the recording printer ---
 
 // The English frame of two pages: the date as day.month.year read anew for each page and
