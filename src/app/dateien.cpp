@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "core/project.h"
+#include "core/textfile.h"
 #include "platform/busy.h"
 #include "shell/buttonbar.h"
 #include "shell/haupt.h"
@@ -27,12 +28,13 @@ void titelSetzen(App& app) {
 bool schreiben(App& app, const std::string& pfad) {
     BusyCursor busy;
     std::string fehler;
-    if (projektSchreiben(app.model(), pfad, fehler)) return true;
+    int ursache = 0;
+    if (projektSchreiben(app.model(), pfad, fehler, &ursache)) return true;
     const bool en = app.model().Sprache == "e";
     app.dialogs().messageBox(
         (en ? QStringLiteral("The project could not be saved:\r\n")
             : QStringLiteral("Das Projekt konnte nicht gespeichert werden:\r\n")) +
-            q(fehler),
+            q(schreibfehlerZeilen(pfad, ursache, en)),
         MsgButtons::OK, MsgIcon::Exclamation, en ? QStringLiteral("Error") : QStringLiteral("Fehler"));
     return false;
 }

@@ -568,10 +568,14 @@ void E_Klimaimport::Command2_Click() {
 
     // 7.-8. The file, through a temporary file: a failure leaves nothing half written.
     std::string fehler;
+    int ursache = 0;
     const std::string station = ss(Standortname->text() + QStringLiteral(" (") + Land->text() + QStringLiteral(")"));
-    if (!writeClimateFile(ziel, station, kopf.breite, kopf.laengeWest, kopf.zoneWest, p.stunden, fehler))
-        return meldung(QStringLiteral("Die Klimadatei konnte nicht geschrieben werden:") + crlf + qs(fehler),
-                       QStringLiteral("The climate file could not be written:") + crlf + qs(fehler), true);
+    if (!writeClimateFile(ziel, station, kopf.breite, kopf.laengeWest, kopf.zoneWest, p.stunden, fehler, &ursache))
+        return meldung(QStringLiteral("Die Klimadatei konnte nicht geschrieben werden:") + crlf +
+                           qs(schreibfehlerZeilen(ziel, ursache, false)),
+                       QStringLiteral("The climate file could not be written:") + crlf +
+                           qs(schreibfehlerZeilen(ziel, ursache, true)),
+                       true);
 
     // 9. Done.
     // A leap year's 29 February was left out: say so, the user may have expected it.

@@ -90,15 +90,17 @@ std::vector<std::string> climateFileLines(const std::string& stationText, double
 
 bool writeClimateFile(const std::string& path, const std::string& stationText, double latitude,
                       double longitudeWest, double zoneWest,
-                      const std::vector<ClimateHour>& hoursOfYear, std::string& error) {
+                      const std::vector<ClimateHour>& hoursOfYear, std::string& error,
+                      int* ursache) {
     if (hoursOfYear.size() != static_cast<size_t>(kHoursOfYear)) {
+        if (ursache) *ursache = 0;
         error = path + ": a climate year needs 8760 hours, got " +
                 std::to_string(hoursOfYear.size());
         return false;
     }
     return writeTextFileAtomic(
         path, climateFileLines(stationText, latitude, longitudeWest, zoneWest, hoursOfYear),
-        error);
+        error, ursache);
 }
 
 }  // namespace kelo

@@ -58,9 +58,11 @@ std::vector<std::string> climateFileLines(const std::string& stationText, double
                                           const std::vector<ClimateHour>& hoursOfYear);
 
 // Writes the file as cp1252 with CR LF through a temporary file. Fails, writing nothing,
-// unless exactly 8760 hours are given; `error` says why.
+// unless exactly 8760 hours are given; `error` says why, and `ursache` (when given) receives
+// the errno of a failed write (0 for the wrong number of hours).
 bool writeClimateFile(const std::string& path, const std::string& stationText, double latitude,
                       double longitudeWest, double zoneWest,
-                      const std::vector<ClimateHour>& hoursOfYear, std::string& error);
+                      const std::vector<ClimateHour>& hoursOfYear, std::string& error,
+                      int* ursache = nullptr);
 
 }  // namespace kelo

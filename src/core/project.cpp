@@ -156,8 +156,8 @@ std::vector<std::string> projektZeilen(const Model& mc) {
     return out;
 }
 
-bool projektSchreiben(const Model& m, const std::string& path, std::string& error) {
-    return writeTextFileAtomic(path, projektZeilen(m), error);
+bool projektSchreiben(const Model& m, const std::string& path, std::string& error, int* ursache) {
+    return writeTextFileAtomic(path, projektZeilen(m), error, ursache);
 }
 
 ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) {

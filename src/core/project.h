@@ -15,8 +15,10 @@ inline const char* kProjektKopf30 = "KELOmira Version 3.0";
 // The 69 lines of a project file for the model's inputs, as UTF-8 text.
 std::vector<std::string> projektZeilen(const Model& m);
 
-// Writes the project file safely: on failure the old file stays untouched.
-bool projektSchreiben(const Model& m, const std::string& path, std::string& error);
+// Writes the project file safely: on failure the old file stays untouched; `ursache` (when
+// given) receives the errno of the failure.
+bool projektSchreiben(const Model& m, const std::string& path, std::string& error,
+                      int* ursache = nullptr);
 
 struct ProjektLesen {
     enum Status { Ok, KeinProjekt, Fehler } status = Fehler;

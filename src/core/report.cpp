@@ -716,8 +716,9 @@ std::string report_dateiinhalt(const std::string& reporttext) {
     return bytes;
 }
 
-bool report_speichern(const std::string& pfad, const std::string& reporttext, std::string& fehler) {
-    return writeBytesAtomic(pfad, report_dateiinhalt(reporttext), fehler);
+bool report_speichern(const std::string& pfad, const std::string& reporttext, std::string& fehler,
+                      int* ursache) {
+    return writeBytesAtomic(pfad, report_dateiinhalt(reporttext), fehler, ursache);
 }
 
 }  // namespace kelo

@@ -89,7 +89,8 @@ std::pair<std::string, std::string> Klimaregion_Name(int region);
 std::string report_dateiinhalt(const std::string& reporttext);
 
 // Writes the whole report to `pfad` through a temporary file; a failure leaves an old file
-// untouched and says why in `fehler`.
-bool report_speichern(const std::string& pfad, const std::string& reporttext, std::string& fehler);
+// untouched and says why in `fehler`; `ursache` (when given) receives the errno of the failure.
+bool report_speichern(const std::string& pfad, const std::string& reporttext, std::string& fehler,
+                      int* ursache = nullptr);
 
 }  // namespace kelo

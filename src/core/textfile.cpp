@@ -1,9 +1,13 @@
 #include "core/textfile.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,38 +176,150 @@ TextFile readTextFile(const std::string& path) {
     return tf;
 }
 
-bool writeBytesAtomic(const std::string& path, std::string_view bytes, std::string& error) {
-    std::string tmp = path + ".tmp~";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
+namespace {
+
+// The longest file name the usual file systems take, in bytes.
+constexpr size_t kNameMax = 255;
+
+// A name of the temporary file beside `ziel`: ".<name>.<six random letters or digits>",
+// the name shortened (at a character boundary) so that the whole stays a valid name.
+std::string tempName(const std::string& ziel) {
+    static const char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 zufall = [] {
+        std::random_device rd;
+        const uint64_t zeit = static_cast<uint64_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+        return std::mt19937_64((static_cast<uint64_t>(rd()) << 32) ^ rd() ^ zeit ^
+                               static_cast<uint64_t>(::getpid()));
+    }();
+    const size_t schnitt = ziel.find_last_of('/');
+    const std::string ordner = schnitt == std::string::npos ? std::string() : ziel.substr(0, schnitt + 1);
+    std::string name = schnitt == std::string::npos ? ziel : ziel.substr(schnitt + 1);
+    const size_t platz = kNameMax - 8;  // the dot before, the dot and six characters after
+    if (name.size() > platz) {
+        size_t n = platz;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+        name.resize(n);
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
+    std::string tmp = ordner + "." + name + ".";
+    for (int i = 0; i < 6; ++i) tmp += kZeichen[zufall() % (sizeof(kZeichen) - 1)];
+    return tmp;
+}
+
+// Makes the rename itself last: the folder's entry is flushed too (a failure here loses
+// nothing, the file is already in its place).
+void ordnerSichern(const std::string& ziel) {
+    const size_t schnitt = ziel.find_last_of('/');
+    const std::string ordner = schnitt == std::string::npos ? std::string(".")
+                               : schnitt == 0               ? std::string("/")
+                                                            : ziel.substr(0, schnitt);
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+SichereDatei::SichereDatei(std::string ziel) : ziel_(std::move(ziel)) {}
+
+SichereDatei::~SichereDatei() { scheitern(0); }
+
+bool SichereDatei::scheitern(int ursache) {
+    if (ursache != 0) ursache_ = ursache;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+}
+
+bool SichereDatei::oeffnen() {
+    if (fd_ >= 0) return true;
+    ursache_ = 0;
+    // A name another program took in the meantime is no failure: the next one is tried.
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const std::string tmp = tempName(ziel_);
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = fd;
+            temp_ = tmp;
+            return true;
+        }
+        if (errno != EEXIST) return scheitern(errno);
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
-        return false;
+    return scheitern(EEXIST);
+}
+
+bool SichereDatei::schreiben(std::string_view bytes) {
+    if (fd_ < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return scheitern(errno);
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
 }
 
+bool SichereDatei::abschliessen() {
+    if (fd_ < 0) return false;
+    if (::fsync(fd_) != 0) return scheitern(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return scheitern(errno);
+    if (std::rename(temp_.c_str(), ziel_.c_str()) != 0) return scheitern(errno);
+    temp_.clear();
+    ordnerSichern(ziel_);
+    return true;
+}
+
+bool writeBytesAtomic(const std::string& path, std::string_view bytes, std::string& error,
+                      int* ursache) {
+    SichereDatei datei(path);
+    if (datei.oeffnen() && datei.schreiben(bytes) && datei.abschliessen()) return true;
+    error = "cannot write " + path + ": " + std::strerror(datei.ursache());
+    if (ursache) *ursache = datei.ursache();
+    return false;
+}
+
+std::string schreibgrund(int ursache, bool englisch) {
+    switch (ursache) {
+        case EACCES:
+        case EPERM:
+            return englisch ? "You have no permission to write there."
+                            : "Sie haben keine Berechtigung, dort zu schreiben.";
+        case ENOENT:
+        case ENOTDIR:
+            return englisch ? "The folder does not exist." : "Der Ordner existiert nicht.";
+        case EISDIR:
+            return englisch ? "A folder of that name is already there."
+                            : "Dort gibt es bereits einen Ordner dieses Namens.";
+        case ENOSPC:
+        case EDQUOT:
+            return englisch ? "The disk is full." : "Der Datenträger ist voll.";
+        case EROFS:
+            return englisch ? "The disk is read-only." : "Der Datenträger ist schreibgeschützt.";
+        default:
+            return std::strerror(ursache);
+    }
+}
+
+std::string schreibfehlerZeilen(const std::string& pfad, int ursache, bool englisch) {
+    if (ursache == 0) return pfad;
+    return pfad + "\r\n" + schreibgrund(ursache, englisch);
+}
+
 bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>& lines,
-                         std::string& error) {
+                         std::string& error, int* ursache) {
     std::string bytes;
     for (const auto& l : lines) {
         bytes += utf8ToCp1252(l);
         bytes += "\r\n";
     }
-    return writeBytesAtomic(path, bytes, error);
+    return writeBytesAtomic(path, bytes, error, ursache);
 }
 
 bool fileExists(const std::string& path) {

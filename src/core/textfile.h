@@ -35,13 +35,47 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Reads a whole file as bytes; false when it cannot be opened.
 bool readBytes(const std::string& path, std::string& out);
 
-// Writes the lines as cp1252, each ended by CR LF, through a temporary file in the same
-// folder that is renamed over the target only when everything was written. On failure the
-// old file stays as it was, no temporary file is left, and `error` says why.
+// A file written in one piece. The bytes go into a new file of a unique name beside the
+// target, created exclusively, so that no file of the user's is ever opened or replaced on
+// the way; it replaces the target only when everything was written and flushed to the disk.
+// On every failure, and when it is dropped before `abschliessen`, the target keeps its old
+// content and the temporary file is removed. `ursache` is the errno of the failing call.
+class SichereDatei {
+public:
+    explicit SichereDatei(std::string ziel);
+    ~SichereDatei();
+    SichereDatei(const SichereDatei&) = delete;
+    SichereDatei& operator=(const SichereDatei&) = delete;
+
+    bool oeffnen();                          // creates the temporary file
+    bool schreiben(std::string_view bytes);  // appends to it
+    bool abschliessen();                     // puts it in the target's place
+    int ursache() const { return ursache_; }
+    const std::string& ziel() const { return ziel_; }
+
+private:
+    bool scheitern(int ursache);
+    std::string ziel_, temp_;
+    int fd_ = -1;
+    int ursache_ = 0;
+};
+
+// Writes the lines as cp1252, each ended by CR LF, through a SichereDatei. On failure the old
+// file stays as it was, no temporary file is left, `error` says why for a log and `ursache`
+// (when given) receives the errno of the failure.
 bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>& lines,
-                         std::string& error);
+                         std::string& error, int* ursache = nullptr);
 // The same for bytes already encoded.
-bool writeBytesAtomic(const std::string& path, std::string_view bytes, std::string& error);
+bool writeBytesAtomic(const std::string& path, std::string_view bytes, std::string& error,
+                      int* ursache = nullptr);
+
+// Why a file could not be written, in the run's language: texts of our own for the common
+// causes (no permission, no such folder, a folder of that name, disk full, read-only), the
+// system's text for any other errno.
+std::string schreibgrund(int ursache, bool englisch);
+// What a failure message says after its caption: the file, then on the next line why.
+// Without an errno (0) only the file.
+std::string schreibfehlerZeilen(const std::string& pfad, int ursache, bool englisch);
 
 bool fileExists(const std::string& path);
 

@@ -1,15 +1,19 @@
 #include "platform/printdevice.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <optional>
+
+#include "core/textfile.h"
 
 namespace kelo {
 
@@ -73,6 +77,7 @@ bool PrintDevice::bereit() {
     if (offen_) return true;
     if (gescheitert_) return false;
     fehler_.clear();
+    ursache_ = 0;
     if (!beginDoc()) {
         gescheitert_ = true;
         return false;
@@ -135,6 +140,8 @@ QtPrintDevice::QtPrintDevice() : printer_(std::make_unique<QPrinter>(QPrinter::H
 }
 QtPrintDevice::~QtPrintDevice() {
     if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    pdf_.reset();
 }
 
 QStringList QtPrintDevice::installedPrinters() const { return QPrinterInfo::availablePrinterNames(); }
@@ -148,6 +155,10 @@ void QtPrintDevice::setCurrentPrinter(const QString& deviceName) {
 
 bool QtPrintDevice::druecktInDatei() const {
     return printer_->outputFormat() == QPrinter::PdfFormat || installedPrinters().isEmpty();
+}
+
+QString QtPrintDevice::druckdialogDatei() const {
+    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
 }
 
 void QtPrintDevice::setAusgabedatei(const QString& pfad) {
@@ -168,10 +179,32 @@ double QtPrintDevice::px(double mmWert) const { return mmWert * printer_->resolu
 
 bool QtPrintDevice::beginDoc() {
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    QPaintDevice* ziel = printer_.get();
+    if (druecktInDatei()) {
+        // The file is created first, so that a folder that cannot take it fails at once.
+        datei_ = std::make_unique<SichereDatei>(ausgabedatei().toStdString());
+        if (!datei_->oeffnen()) {
+            fehler_ = ausgabedatei();
+            ursache_ = datei_->ursache();
+            datei_.reset();
+            painter_.reset();
+            return false;
+        }
+        puffer_ = std::make_unique<QBuffer>();
+        puffer_->open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(puffer_.get());
+        pdf_->setCreator(printer_->creator());
+        pdf_->setTitle(printer_->docName());
+        pdf_->setResolution(printer_->resolution());
+        pdf_->setPageLayout(printer_->pageLayout());
+        ziel = pdf_.get();
+    }
+    if (!painter_->begin(ziel)) {
         painter_.reset();
-        fehler_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
-                                                                   : printer_->printerName();
+        pdf_.reset();
+        puffer_.reset();
+        datei_.reset();
+        fehler_ = druecktInDatei() ? ausgabedatei() : printer_->printerName();
         return false;
     }
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -198,15 +231,30 @@ void QtPrintDevice::drawBox(double x1, double y1, double x2, double y2, QRgb far
 }
 
 void QtPrintDevice::startPage() {
-    if (!printer_->newPage()) fehler_ = printer_->printerName();
+    if (pdf_) {
+        if (!pdf_->newPage()) fehler_ = ausgabedatei();
+    } else if (!printer_->newPage()) {
+        fehler_ = printer_->printerName();
+    }
 }
 
 bool QtPrintDevice::finishDoc() {
-    const bool ok = painter_->end() && fehler_.isEmpty();
+    bool ok = painter_->end() && fehler_.isEmpty();
     painter_.reset();
-    if (!ok && fehler_.isEmpty())
-        fehler_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
-                                                                   : printer_->printerName();
+    if (pdf_) {
+        pdf_.reset();
+        ok = ok && datei_->schreiben(std::string_view(puffer_->data().constData(),
+                                                      static_cast<size_t>(puffer_->data().size()))) &&
+             datei_->abschliessen();
+        if (!ok) {
+            fehler_ = ausgabedatei();
+            ursache_ = datei_->ursache();
+        }
+        puffer_.reset();
+        datei_.reset();  // a document that failed leaves no temporary file
+        return ok;
+    }
+    if (!ok && fehler_.isEmpty()) fehler_ = printer_->printerName();
     return ok;
 }
 

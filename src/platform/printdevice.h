@@ -9,10 +9,14 @@
 #include <memory>
 #include <vector>
 
+class QBuffer;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace kelo {
+
+class SichereDatei;
 
 // The printer's current font; every setting holds until it is changed, also across pages.
 struct DruckFont {
@@ -42,6 +46,8 @@ public:
     virtual bool druecktInDatei() const { return false; }
     virtual void setAusgabedatei(const QString& pfad) { ausgabedatei_ = pfad; }
     QString ausgabedatei() const { return ausgabedatei_; }
+    // The file named for printing to a file in the platform's print dialog, empty when none.
+    virtual QString druckdialogDatei() const { return QString(); }
 
     // --- The document, in millimetres from the top-left corner of the printable area ---
     void setFontName(const QString& name) { font_.name = name; }
@@ -68,8 +74,11 @@ public:
     virtual double scaleWidth() const = 0;
 
     bool dokumentOffen() const { return offen_; }
-    // The failure of the last document (cannot open the file, printer gone), empty when none.
+    // The failure of the last document (cannot open the file, printer gone), empty when none:
+    // the file or the printer.
     QString fehler() const { return fehler_; }
+    // The errno of a file that could not be written, 0 when the system gave none.
+    int fehlerUrsache() const { return ursache_; }
 
 protected:
     // Opens a document at its first output; false with fehler_ set when that is impossible.
@@ -80,6 +89,7 @@ protected:
     virtual void startPage() = 0;
     virtual bool finishDoc() = 0;
     QString fehler_;
+    int ursache_ = 0;
 
 private:
     // True when the document is open, opening it at the first output.
@@ -100,6 +110,7 @@ public:
     QPrinter* printer() override { return printer_.get(); }
     bool druecktInDatei() const override;
     void setAusgabedatei(const QString& pfad) override;
+    QString druckdialogDatei() const override;
     double scaleWidth() const override;
 
 protected:
@@ -113,6 +124,11 @@ protected:
 private:
     double px(double mm) const;
     std::unique_ptr<QPrinter> printer_;
+    // A PDF is made in memory and written through a SichereDatei: a file of that name is
+    // replaced only by a whole document, and a failure keeps it and names its cause.
+    std::unique_ptr<SichereDatei> datei_;
+    std::unique_ptr<QBuffer> puffer_;
+    std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> painter_;
 };
 
@@ -132,6 +148,7 @@ public:
     QString current;
     bool inDatei = false;
     bool oeffnenScheitert = false;  // the document cannot be opened
+    QString dialogdatei;            // the file named in the print dialog
     double breite = 200;            // printable width
     std::vector<Ausgabe> ausgaben;
     int dokumente = 0;  // documents handed to the printer
@@ -141,6 +158,7 @@ public:
     void setCurrentPrinter(const QString& deviceName) override { current = deviceName; }
     QPrinter* printer() override { return nullptr; }
     bool druecktInDatei() const override { return inDatei; }
+    QString druckdialogDatei() const override { return dialogdatei; }
     double scaleWidth() const override { return breite; }
 
     int seiten() const;

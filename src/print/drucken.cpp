@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/app.h"
+#include "core/textfile.h"
 #include "platform/busy.h"
 #include "platform/controls.h"
 #include "platform/printdevice.h"
@@ -121,7 +122,14 @@ void Drucken::Command1_Click() {
 void Drucken::Command2_Click() { hide(); }
 
 void Drucken::Command3_Click() {
-    app_.dialogs().printerSetup(app_.drucker());
+    PrintDevice& d = app_.drucker();
+    if (app_.dialogs().printerSetup(d)) {
+        // Printing to a file: the platform's dialog has its own file field and its own
+        // question before replacing a file. The file named there is taken as named.
+        const QString datei = d.druckdialogDatei();
+        dateiAusDialog_ = d.druecktInDatei() && !datei.isEmpty();
+        if (dateiAusDialog_) d.setAusgabedatei(datei);
+    }
     druckerNameZeigen();
 }
 
@@ -152,25 +160,38 @@ void Drucken::Ausdrucken(int16_t) {
     const std::array<bool, 8> h = haken();
     const bool seiten = !druckSeitenplan(h).empty();
     PrintDevice& d = app_.drucker();
+    const bool inDatei = seiten && d.druecktInDatei();
     // The user names the PDF file, and reads a failure, with the normal pointer: the
     // hourglass belongs to the printing alone.
-    if (seiten && d.druecktInDatei() && !ausgabedateiWaehlen()) return;
+    if (inDatei && !dateiAusDialog_ && !ausgabedateiWaehlen()) return;
     {
         BusyCursor busy;
         if (!seiten) return;
+        dateiAusDialog_ = false;
         // The texts of the input windows as the report reads them; the key figures are not refilled.
         Druckdokument doc(d, app_.model(), fremdtexte_lesen(app_, false));
         doc.Ausdrucken(h);
         ZeilenListe->clearList();
         for (const QString& z : doc.ZeilenListe) ZeilenListe->addItem(z);
     }
-    if (!d.fehler().isEmpty()) {
-        const bool en = app_.model().Sprache == "e";
-        app_.dialogs().messageBox((en ? QStringLiteral("The document could not be printed:\r")
-                                      : QStringLiteral("Das Dokument konnte nicht gedruckt werden:\r")) +
-                                      d.fehler(),
-                                  MsgButtons::OK, MsgIcon::Exclamation);
+    if (d.fehler().isEmpty()) {
+        if (inDatei) letzteDatei_ = d.ausgabedatei();
+        return;
     }
+    const bool en = app_.model().Sprache == "e";
+    app_.dialogs().messageBox((en ? QStringLiteral("The document could not be printed:\r")
+                                  : QStringLiteral("Das Dokument konnte nicht gedruckt werden:\r")) +
+                                  QString::fromStdString(schreibfehlerZeilen(d.fehler().toStdString(),
+                                                                             d.fehlerUrsache(), en)),
+                              MsgButtons::OK, MsgIcon::Exclamation);
+    // The next file dialog, ours or the platform's, would start from the failed file, in a
+    // folder that could not take it and may not even be listable (reading /proc can hang).
+    // It starts from the last file printed into instead, or offers the name in the start folder.
+    const QString name = QFileInfo(d.ausgabedatei()).fileName();
+    if (inDatei && !name.isEmpty())
+        d.setAusgabedatei(!letzteDatei_.isEmpty()
+                              ? letzteDatei_
+                              : QString::fromStdString(joinPath(app_.model().Startverzeichnis, name.toStdString())));
 }
 
 }  // namespace kelo

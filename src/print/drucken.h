@@ -47,6 +47,11 @@ private:
     bool ausgabedateiWaehlen();
 
     App& app_;
+    // A file named in the platform's print dialog, which asked about replacing it there: the
+    // next printout goes into it without asking again.
+    bool dateiAusDialog_ = false;
+    // The last PDF file a printout went into, empty before the first.
+    QString letzteDatei_;
 };
 
 }  // namespace kelo

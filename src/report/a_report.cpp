@@ -173,12 +173,13 @@ void A_Report::Command_Speichern_Click() {
             // The whole report; the page on screen stays as it is.
             report_schreiben(0);
             std::string fehler;
-            if (!report_speichern(s(pfad), Reporttext, fehler)) {
+            int ursache = 0;
+            if (!report_speichern(s(pfad), Reporttext, fehler, &ursache)) {
                 const bool en = app_.model().Sprache == "e";
                 app_.dialogs().messageBox(
                     (en ? QStringLiteral("The report could not be saved:\r\n")
                         : QStringLiteral("Der Report konnte nicht gespeichert werden:\r\n")) +
-                        q(fehler),
+                        q(schreibfehlerZeilen(s(pfad), ursache, en)),
                     MsgButtons::OK, MsgIcon::Exclamation);
             }
         }
@@ -217,12 +218,13 @@ void A_Report::temperaturverlauf_exportieren() {
         // The name is used as typed; an existing file is replaced only when the user agrees.
         if (!app_.ersetzen_erlaubt(*gewaehlt)) continue;
         std::string fehler;
-        if (!writeTextFileAtomic(s(*gewaehlt), temperaturexport_zeilen(m), fehler)) {
+        int ursache = 0;
+        if (!writeTextFileAtomic(s(*gewaehlt), temperaturexport_zeilen(m), fehler, &ursache)) {
             const bool en = m.Sprache == "e";
             app_.dialogs().messageBox(
                 (en ? QStringLiteral("The temperature values could not be saved:\r\n")
                     : QStringLiteral("Die Temperaturwerte konnten nicht gespeichert werden:\r\n")) +
-                    q(fehler),
+                    q(schreibfehlerZeilen(s(*gewaehlt), ursache, en)),
                 MsgButtons::OK, MsgIcon::Exclamation);
         }
         return;

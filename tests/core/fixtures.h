@@ -1,10 +1,12 @@
 // Small climate files written for tests: a header and 8760 records from a callback.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,6 +25,29 @@ inline std::string tempFolder(const std::string& name) {
     if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot create " << dir;
     return dir;
 }
+
+// While it lives, every write of this process past `bytes` into a file fails with EFBIG: a
+// failed save that also root meets (the tests run as root, who writes into read-only folders).
+class Schreibgrenze {
+public:
+    explicit Schreibgrenze(rlim_t bytes) {
+        vorher_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &alt_);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        if (::setrlimit(RLIMIT_FSIZE, &neu) != 0) ADD_FAILURE() << "cannot limit the file size";
+    }
+    ~Schreibgrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, vorher_);
+    }
+    Schreibgrenze(const Schreibgrenze&) = delete;
+    Schreibgrenze& operator=(const Schreibgrenze&) = delete;
+
+private:
+    rlimit alt_{};
+    void (*vorher_)(int) = SIG_DFL;
+};
 
 // One record line: the four fields right-aligned in five characters each.
 inline std::string record(int day, const std::string& ta, const std::string& g,

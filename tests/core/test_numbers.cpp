@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <limits>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
 
 #include "core/numbers.h"
 #include "core/textfile.h"
@@ -132,4 +138,138 @@ TEST(TextFile, AtomicWriteKeepsOldFileOnFailure) {
     ASSERT_TRUE(tf.ok);
     EXPECT_EQ(tf.lines[1], "zwei ä");
     EXPECT_FALSE(readTextFile(dir + "/nothing").ok);
+}
+
+namespace {
+
+// The names in a folder, without "." and "..".
+std::set<std::string> inhalt(const std::string& ordner) {
+    std::set<std::string> namen;
+    if (DIR* d = ::opendir(ordner.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != "..") namen.insert(n);
+        }
+        ::closedir(d);
+    }
+    return namen;
+}
+
+std::string lesen(const std::string& pfad) {
+    std::string b;
+    readBytes(pfad, b);
+    return b;
+}
+
+}  // namespace
+
+// A file of the user's that bears the name a fixed temporary name would have is never touched,
+// and a save leaves nothing behind but its file, also for a name at the longest a folder takes.
+TEST(SichereDatei, LeavesOtherFilesAloneAndNothingBehind) {
+    const std::string dir = test::tempFolder("sicher_erfolg");
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(dir + "/p.kmo.tmp~", "eigene Datei", err)) << err;
+    ASSERT_TRUE(writeBytesAtomic(dir + "/p.kmo", "alt", err)) << err;
+    ASSERT_TRUE(writeBytesAtomic(dir + "/p.kmo", "neu", err)) << err;
+    EXPECT_EQ(lesen(dir + "/p.kmo"), "neu");
+    EXPECT_EQ(lesen(dir + "/p.kmo.tmp~"), "eigene Datei");
+    EXPECT_EQ(inhalt(dir), (std::set<std::string>{"p.kmo", "p.kmo.tmp~"}));
+    // The longest name: its temporary name is shortened, the file keeps its own.
+    std::string lang(251, 'a');
+    lang += ".kmo";
+    ASSERT_TRUE(writeTextFileAtomic(dir + "/" + lang, {"x"}, err)) << err;
+    EXPECT_EQ(lesen(dir + "/" + lang), "x\r\n");
+    EXPECT_EQ(inhalt(dir).size(), 3u);
+}
+
+// While the file is written it has a name of its own beside the target; dropped unfinished,
+// the target keeps its content and the temporary file is gone.
+TEST(SichereDatei, WritesBesideTheTargetAndDropsItsFileWhenNotFinished) {
+    const std::string dir = test::tempFolder("sicher_abbruch");
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(dir + "/r.rtf", "alt", err)) << err;
+    {
+        SichereDatei d(dir + "/r.rtf");
+        ASSERT_TRUE(d.oeffnen());
+        ASSERT_TRUE(d.schreiben("neu"));
+        const std::set<std::string> waehrend = inhalt(dir);
+        ASSERT_EQ(waehrend.size(), 2u);
+        for (const std::string& n : waehrend)
+            if (n != "r.rtf") EXPECT_EQ(lesen(dir + "/" + n), "neu") << n;
+        EXPECT_EQ(lesen(dir + "/r.rtf"), "alt");
+    }
+    EXPECT_EQ(lesen(dir + "/r.rtf"), "alt");
+    EXPECT_EQ(inhalt(dir), std::set<std::string>{"r.rtf"});
+    // Two at once get two names.
+    SichereDatei a(dir + "/r.rtf"), b(dir + "/r.rtf");
+    ASSERT_TRUE(a.oeffnen());
+    ASSERT_TRUE(b.oeffnen());
+    ASSERT_TRUE(a.schreiben("a") && b.schreiben("b"));
+    EXPECT_EQ(inhalt(dir).size(), 3u);
+    ASSERT_TRUE(b.abschliessen());
+    ASSERT_TRUE(a.abschliessen());
+    EXPECT_EQ(lesen(dir + "/r.rtf"), "a");
+    EXPECT_EQ(inhalt(dir), std::set<std::string>{"r.rtf"});
+}
+
+// Failures that also meet root: each keeps the old file, leaves the folder as it was and
+// names its cause.
+TEST(SichereDatei, AFailureKeepsTheOldFileAndLeavesNothing) {
+    const std::string dir = test::tempFolder("sicher_fehler");
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(dir + "/alt.txt", std::string(500, 'o'), err)) << err;
+    ASSERT_EQ(::mkdir((dir + "/ordner.txt").c_str(), 0755), 0);
+    const std::set<std::string> vorher = inhalt(dir);
+    struct Fall {
+        std::string ziel;
+        int ursache;
+        size_t grenze;  // bytes a file may take, 0 for no limit
+    };
+    const Fall faelle[] = {
+        {dir + "/ordner.txt", EISDIR, 0},
+        {dir + "/fehlt/neu.txt", ENOENT, 0},
+        {dir + "/alt.txt/neu.txt", ENOTDIR, 0},
+        {dir + "/" + std::string(300, 'n') + ".txt", ENAMETOOLONG, 0},
+        {dir + "/alt.txt", EFBIG, 100},
+    };
+    for (const Fall& f : faelle) {
+        int ursache = 0;
+        bool ok;
+        {
+            std::unique_ptr<test::Schreibgrenze> grenze;
+            if (f.grenze) grenze = std::make_unique<test::Schreibgrenze>(f.grenze);
+            ok = writeTextFileAtomic(f.ziel, {std::string(400, 'x')}, err, &ursache);
+        }
+        EXPECT_FALSE(ok) << f.ziel;
+        EXPECT_EQ(ursache, f.ursache) << f.ziel << ": " << std::strerror(ursache);
+        EXPECT_NE(err.find(std::strerror(f.ursache)), std::string::npos) << err;
+        EXPECT_EQ(inhalt(dir), vorher) << f.ziel;
+        EXPECT_EQ(lesen(dir + "/alt.txt"), std::string(500, 'o'));
+    }
+}
+
+// The common causes in our own words in both languages, any other in the system's.
+TEST(SichereDatei, TheReasonInTheRunsLanguage) {
+    struct Fall {
+        int ursache;
+        std::string deutsch, englisch;
+    };
+    const Fall faelle[] = {
+        {EACCES, "Sie haben keine Berechtigung, dort zu schreiben.", "You have no permission to write there."},
+        {EPERM, "Sie haben keine Berechtigung, dort zu schreiben.", "You have no permission to write there."},
+        {ENOENT, "Der Ordner existiert nicht.", "The folder does not exist."},
+        {ENOTDIR, "Der Ordner existiert nicht.", "The folder does not exist."},
+        {EISDIR, "Dort gibt es bereits einen Ordner dieses Namens.", "A folder of that name is already there."},
+        {ENOSPC, "Der Datenträger ist voll.", "The disk is full."},
+        {EDQUOT, "Der Datenträger ist voll.", "The disk is full."},
+        {EROFS, "Der Datenträger ist schreibgeschützt.", "The disk is read-only."},
+        {EFBIG, std::strerror(EFBIG), std::strerror(EFBIG)},
+        {EIO, std::strerror(EIO), std::strerror(EIO)},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(schreibgrund(f.ursache, false), f.deutsch) << f.ursache;
+        EXPECT_EQ(schreibgrund(f.ursache, true), f.englisch) << f.ursache;
+    }
+    EXPECT_EQ(schreibfehlerZeilen("/a/b.kmo", EROFS, false), "/a/b.kmo\r\nDer Datenträger ist schreibgeschützt.");
+    EXPECT_EQ(schreibfehlerZeilen("/a/b.kmo", 0, true), "/a/b.kmo");
 }

@@ -102,6 +102,34 @@ TEST(Dateien, FailedSaveKeepsNameFlagAndOldFile) {
     EXPECT_EQ(lesen(p.pfad("gut.kmo")), vorher);
 }
 
+// A save that fails names the file and then, in the run's language, why.
+TEST(Dateien, AFailedSaveNamesItsReasonInTheRunsLanguage) {
+    struct Fall {
+        const char* sprache;
+        const char* datei;
+        const char* meldung;  // caption and reason around the file
+    };
+    const Fall faelle[] = {
+        {"d", "ordner.kmo", "Das Projekt konnte nicht gespeichert werden:\r\n%1\r\nDort gibt es bereits einen Ordner dieses Namens."},
+        {"e", "ordner.kmo", "The project could not be saved:\r\n%1\r\nA folder of that name is already there."},
+        {"d", "fehlt/p.kmo", "Das Projekt konnte nicht gespeichert werden:\r\n%1\r\nDer Ordner existiert nicht."},
+        {"e", "fehlt/p.kmo", "The project could not be saved:\r\n%1\r\nThe folder does not exist."},
+    };
+    for (const Fall& f : faelle) {
+        Programm p(std::string("grund_") + f.sprache, f.sprache);
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(p.pfad("ordner.kmo"))));
+        const QString ziel = QString::fromStdString(p.pfad(f.datei));
+        p.dialogs.fileAnswers.push_back(ziel);
+        p.app->datei_speichern_unter();
+        const auto msgs = p.dialogs.messages();
+        ASSERT_EQ(msgs.size(), 1u) << f.datei;
+        EXPECT_EQ(msgs[0].text, QString::fromUtf8(f.meldung).arg(ziel));
+        EXPECT_EQ(p.m().Datei_offen, 0);
+        EXPECT_EQ(QDir(QString::fromStdString(p.pfad("ordner.kmo"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+}
+
 TEST(Dateien, OpenReadsTheProjectAndItsClimate) {
     Programm p("open");
     Model other = p.m();

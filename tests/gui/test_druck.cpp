@@ -1,9 +1,10 @@
 // The printout through the real App: the print dialog, the document on the recording printer
-// and a real PDF written by QPrinter, read back with the poppler tools.
+// and a real PDF written by the Qt printer, read back with the poppler tools.
 #include <QDir>
 #include <QImage>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -411,6 +412,29 @@ TEST(DruckDialog, WithoutPrinterTheUserNamesAPdfFile) {
     d->Command1_Click();
     EXPECT_EQ(p.drucker.ausgabedatei(), vorhanden.fileName());
     EXPECT_EQ(p.drucker.seiten(), 1);
+}
+
+// Only a print dialog closed with OK names the file of the next printout.
+TEST(DruckDialog, OnlyAnAcceptedPrintDialogNamesTheFile) {
+    Druckprogramm p("dialogdatei", "e");
+    p.drucker.inDatei = true;
+    p.drucker.dialogdatei = QString::fromStdString(p.dir + "/dialog.pdf");
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    p.dialogs.printerAnswers.push_back(false);
+    d->Command3_Click();
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    ASSERT_EQ(p.dialogs.calls.size(), 2u);
+    EXPECT_EQ(p.dialogs.calls[1].kind, FakeDialogs::Call::Save);
+    EXPECT_EQ(p.drucker.dokumente, 0);
+    p.dialogs.printerAnswers.push_back(true);
+    d->Command3_Click();
+    d->Command1_Click();
+    EXPECT_EQ(p.dialogs.calls.size(), 3u);
+    EXPECT_EQ(p.drucker.ausgabedatei(), p.drucker.dialogdatei);
+    EXPECT_EQ(p.drucker.dokumente, 1);
+    EXPECT_TRUE(p.dialogs.messages().empty());
 }
 
 // --- The document on the recording printer ---
@@ -1378,4 +1402,140 @@ TEST(DruckPdf, ExtremeProjectsPrintTheirBarsInsideTheFrames) {
         // The bars themselves are there, inside the frame.
         EXPECT_EQ(seite7.pixelColor(px(155.5), px(233)), balken[0]) << f.name;
     }
+}
+
+// A PDF that cannot be written names the file and then, in the run's language, why; the
+// file of that name keeps what it was.
+TEST(DruckPdf, AFailedPrintNamesItsReasonInTheRunsLanguage) {
+    const char* const faelle[][2] = {
+        {"d", "Das Dokument konnte nicht gedruckt werden:\r%1\r\nDort gibt es bereits einen Ordner dieses Namens."},
+        {"e", "The document could not be printed:\r%1\r\nA folder of that name is already there."},
+    };
+    for (const auto& f : faelle) {
+        QtPrintDevice pdf;
+        Druckprogramm p(std::string("pdf_grund_") + f[0], f[0], &pdf);
+        const QString ziel = QString::fromStdString(p.dir + "/ordner.pdf");
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        p.dialogs.fileAnswers.push_back(ziel);
+        pdf.setAusgabedatei(QString());
+        nurHaken(p.dialog(), {2});
+        p.dialog()->Command1_Click();
+        const auto msgs = p.dialogs.messages();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text, QString::fromUtf8(f[1]).arg(ziel));
+        EXPECT_TRUE(QDir(ziel).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        EXPECT_EQ(QDir(QString::fromStdString(p.dir)).entryList({QStringLiteral("*.pdf*"), QStringLiteral(".*pdf*")},
+                                                                  QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+    // A PDF that cannot grow past its first bytes: the old file of that name stays as it was.
+    QtPrintDevice pdf;
+    Druckprogramm p("pdf_grenze", "d", &pdf);
+    const QString ziel = QString::fromStdString(p.dir + "/alt.pdf");
+    {
+        QFile alt(ziel);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    p.dialogs.fileAnswers.push_back(ziel);
+    p.dialogs.messageAnswers.push_back(MsgResult::Yes);  // replace it
+    pdf.setAusgabedatei(QString());
+    nurHaken(p.dialog(), {2});
+    {
+        test::Schreibgrenze grenze(1000);
+        p.dialog()->Command1_Click();
+    }
+    const auto msgs = p.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_TRUE(msgs[1].text.startsWith(QStringLiteral("Das Dokument konnte nicht gedruckt werden:\r") + ziel +
+                                        QStringLiteral("\r\n")))
+        << msgs[1].text.toStdString();
+    QFile alt(ziel);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+    EXPECT_EQ(QDir(QString::fromStdString(p.dir)).entryList({QStringLiteral("*.pdf*"), QStringLiteral(".*pdf*")},
+                                                              QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("alt.pdf")});
+}
+
+// After a print into a folder that cannot take a file (/proc, whose files can block a
+// reader), the next file dialog starts from the last file printed into, or from the start
+// folder, and so does the file the platform's print dialog shows.
+TEST(DruckPdf, AfterAFailedPrintTheNextDialogStartsInAListableFolder) {
+    QtPrintDevice pdf;
+    Druckprogramm p("pdf_proc", "e", &pdf);
+    Drucken* d = p.dialog();
+    nurHaken(d, {2});
+    pdf.setAusgabedatei(QString());
+    const QString proc = QStringLiteral("/proc/kelomira.pdf");
+    p.dialogs.fileAnswers.push_back(proc);
+    d->Command1_Click();
+    ASSERT_EQ(p.dialogs.messages().size(), 1u);
+    const QString start = QString::fromStdString(joinPath(p.m().Startverzeichnis, "kelomira.pdf"));
+    EXPECT_EQ(pdf.ausgabedatei(), start);
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    ASSERT_EQ(p.dialogs.calls.back().kind, FakeDialogs::Call::Save);
+    EXPECT_EQ(p.dialogs.calls.back().file.startFolder, start);
+    // After a good print, a failed one leads back to the good file.
+    const QString gut = QString::fromStdString(p.dir + "/gut.pdf");
+    p.dialogs.fileAnswers.push_back(gut);
+    d->Command1_Click();
+    ASSERT_TRUE(QFile::exists(gut));
+    p.dialogs.fileAnswers.push_back(QStringLiteral("/proc/self/kelomira.pdf"));
+    d->Command1_Click();
+    ASSERT_EQ(p.dialogs.messages().size(), 2u);
+    EXPECT_EQ(pdf.ausgabedatei(), gut);
+    p.dialogs.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    EXPECT_EQ(p.dialogs.calls.back().file.startFolder, gut);
+}
+
+namespace {
+// The platform's print dialog as it leaves the printer when the user prints to a file named
+// in its own file field (having asked there before replacing it).
+struct DateiImDruckdialog : FakeDialogs {
+    QString datei;
+    bool printerSetup(PrintDevice& drucker) override {
+        FakeDialogs::printerSetup(drucker);
+        drucker.printer()->setOutputFormat(QPrinter::PdfFormat);
+        drucker.printer()->setOutputFileName(datei);
+        return true;
+    }
+};
+}  // namespace
+
+// A file named in the platform's print dialog is the file of the next printout: OK asks for
+// no other file and asks nothing about replacing it. The printout after that asks again.
+TEST(DruckPdf, TheFileNamedInThePrintDialogIsUsedWithoutAskingAgain) {
+    DateiImDruckdialog dialoge;
+    QtPrintDevice pdf;
+    const std::string dir = test::programmOrdner("pdf_druckdialog");
+    FakePrintDevice unbenutzt;
+    AppOptionen o = test::testOptionen(dir, QStringLiteral("d"), dialoge, &unbenutzt);
+    o.drucker = &pdf;
+    App app(o);
+    app.starten();
+    auto* d = app.fenster_als<Drucken>(QStringLiteral("Drucken"));
+    ASSERT_NE(d, nullptr);
+    nurHaken(d, {2});
+    dialoge.datei = QString::fromStdString(dir + "/vorhanden.pdf");
+    {
+        QFile alt(dialoge.datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    d->Command3_Click();
+    d->Command1_Click();
+    ASSERT_EQ(dialoge.calls.size(), 1u);
+    EXPECT_EQ(dialoge.calls[0].kind, FakeDialogs::Call::Printer);
+    QFile neu(dialoge.datei);
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(neu.readAll().startsWith("%PDF"));
+    // The next printout asks for its file, offering this one.
+    dialoge.fileAnswers.push_back(std::nullopt);
+    d->Command1_Click();
+    ASSERT_EQ(dialoge.calls.size(), 2u);
+    EXPECT_EQ(dialoge.calls[1].kind, FakeDialogs::Call::Save);
+    EXPECT_EQ(dialoge.calls[1].file.startFolder, dialoge.datei);
 }

@@ -535,6 +535,7 @@ TEST(KlimaImportFenster, AFailedWriteIsReportedAndLeavesNoFile) {
     i.w->show();
     i.w->Command2->click();
     EXPECT_TRUE(i.meldungen().back().startsWith("Die Klimadatei konnte nicht geschrieben werden:"));
+    EXPECT_TRUE(i.meldungen().back().endsWith("/klima/wien.met\r\nDer Ordner existiert nicht.")) << i.meldungen().back().toStdString();
     EXPECT_FALSE(QDir(QString::fromStdString(i.dir + "/klima")).exists());
     EXPECT_TRUE(i.w->isVisible());
 }

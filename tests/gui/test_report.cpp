@@ -237,16 +237,38 @@ TEST(AReport, SaveWritesAllPagesThroughTheDialogAndOffersTheFileAgain) {
     EXPECT_TRUE(l.dialogs.messages().empty());
 
     // A file that cannot be written: a message, and the old file stays byte for byte.
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad + ".rtf.tmp~")));
     l.app->model().Ti = 23;
     l.app->Berechnen();
     l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad + ".rtf"));
-    r->Command_Speichern->click();
+    {
+        test::Schreibgrenze grenze(100);
+        r->Command_Speichern->click();
+    }
     ASSERT_EQ(l.dialogs.messages().size(), 1u);
     EXPECT_TRUE(l.dialogs.messages()[0].text.startsWith(QStringLiteral("The report could not be saved:")));
     std::string nachher;
     ASSERT_TRUE(readBytes(pfad + ".rtf", nachher));
     EXPECT_EQ(nachher, bytes);
+}
+
+// A report that cannot be saved names the file and then, in the run's language, why.
+TEST(AReport, AFailedSaveNamesItsReasonInTheRunsLanguage) {
+    const char* const faelle[][2] = {
+        {"d", "Der Report konnte nicht gespeichert werden:\r\n%1\r\nDort gibt es bereits einen Ordner dieses Namens."},
+        {"e", "The report could not be saved:\r\n%1\r\nA folder of that name is already there."},
+    };
+    for (const auto& f : faelle) {
+        Lauf l(f[0], "gui_report_grund");
+        A_Report* r = l.oeffnen();
+        ASSERT_TRUE(r);
+        const QString ziel = QString::fromStdString(joinPath(l.dir, "ordner.rtf"));
+        ASSERT_TRUE(QDir().mkpath(ziel));
+        l.dialogs.fileAnswers.push_back(ziel);
+        r->Command_Speichern->click();
+        ASSERT_EQ(l.dialogs.messages().size(), 1u);
+        EXPECT_EQ(l.dialogs.messages()[0].text, QString::fromUtf8(f[1]).arg(ziel));
+        EXPECT_TRUE(QDir(ziel).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
 }
 
 TEST(AReport, SavedFileReadsBackPageByPageInDebiansConverter) {

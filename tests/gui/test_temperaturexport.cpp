@@ -140,16 +140,35 @@ TEST(Temperaturmodus, AFailedReplaceKeepsTheOldFileByteForByte) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(alt.data(), qint64(alt.size()));
     }
-    // A folder where the new file would be written first makes the write fail.
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad + ".tmp~")));
+    // The new file cannot grow beyond its first bytes: the write fails.
     l.dialogs.fileAnswers.push_back(QString::fromStdString(pfad));
     l.dialogs.messageAnswers.push_back(MsgResult::Yes);
-    r->Command_Speichern->click();
+    {
+        test::Schreibgrenze grenze(100);
+        r->Command_Speichern->click();
+    }
     const std::vector<FakeDialogs::Call> meldungen = l.dialogs.messages();
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].buttons, MsgButtons::YesNo);
     EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("The temperature values could not be saved:")));
     EXPECT_EQ(lesen(pfad), alt);
+}
+
+// An export that cannot be written names the file and then, in the run's language, why.
+TEST(Temperaturmodus, AFailedExportNamesItsReasonInTheRunsLanguage) {
+    const char* const faelle[][2] = {
+        {"d", "Die Temperaturwerte konnten nicht gespeichert werden:\r\n%1\r\nDer Ordner existiert nicht."},
+        {"e", "The temperature values could not be saved:\r\n%1\r\nThe folder does not exist."},
+    };
+    for (const auto& f : faelle) {
+        Lauf l(f[0]);
+        A_Report* r = l.temperaturen();
+        const QString ziel = QString::fromStdString(l.dir + "/fehlt/jahr.txt");
+        l.dialogs.fileAnswers.push_back(ziel);
+        r->Command_Speichern->click();
+        ASSERT_EQ(l.dialogs.messages().size(), 1u);
+        EXPECT_EQ(l.dialogs.messages()[0].text, QString::fromUtf8(f[1]).arg(ziel));
+    }
 }
 
 TEST(Temperaturmodus, ScreenshotOfTheMonthTable) {
