@@ -281,17 +281,17 @@ void E_Energie::Label_Auswahl_Click(int k) {
     Model& m = app.model();
     if (AuswahlQuelle == QLatin1String("Label_System")) {
         m.Anlage = static_cast<int16_t>(k);
-        Label_System->setCaption(Label_Auswahl[k]->text());
+        auswahlZeigen(System, Label_Auswahl[k]->text());
         m.Uebergabe = 1;
-        Label_Uebergabe->setCaption(anlagenText(Uebergabe, 1));
+        auswahlZeigen(Uebergabe, anlagenText(Uebergabe, 1));
         m.Energietraeger = 1;
-        Label_Energietraeger->setCaption(anlagenText(Traeger, 1));
+        auswahlZeigen(Traeger, anlagenText(Traeger, 1));
     } else if (AuswahlQuelle == u("Label_Übergabe")) {
         m.Uebergabe = static_cast<int16_t>(k);
-        Label_Uebergabe->setCaption(Label_Auswahl[k]->text());
+        auswahlZeigen(Uebergabe, Label_Auswahl[k]->text());
     } else if (AuswahlQuelle == u("Label_Energieträger")) {
         m.Energietraeger = static_cast<int16_t>(k);
-        Label_Energietraeger->setCaption(Label_Auswahl[k]->text());
+        auswahlZeigen(Traeger, Label_Auswahl[k]->text());
     }
     Frame_Auswahl->hide();
     // The three choices are saved with the project: a choice is a change to it.
@@ -300,6 +300,16 @@ void E_Energie::Label_Auswahl_Click(int k) {
 }
 
 void E_Energie::Frame_Auswahl_Click() { Frame_Auswahl->hide(); }
+
+void E_Energie::auswahlZeigen(Auswahl a, const QString& text) {
+    Label* l = a == System ? Label_System : (a == Uebergabe ? Label_Uebergabe : Label_Energietraeger);
+    QPushButton* b = a == System ? Command1 : (a == Uebergabe ? Command2 : Command3);
+    const int entwurf = tw(a == Traeger ? 240 : 450);
+    l->setCaption(text);
+    const int hoehe = std::max(entwurf, textHoehe(l));
+    l->resize(l->width(), hoehe);
+    b->resize(b->width(), hoehe);
+}
 
 // --- Refresh and drawing ---
 
@@ -381,9 +391,9 @@ void E_Energie::showEvent(QShowEvent* e) {
 
 void E_Energie::Eingaben_anzeigen() {
     const Model& m = app.model();
-    Label_System->setCaption(anlagenText(System, m.Anlage));
-    Label_Uebergabe->setCaption(anlagenText(Uebergabe, m.Uebergabe));
-    Label_Energietraeger->setCaption(anlagenText(Traeger, m.Energietraeger));
+    auswahlZeigen(System, anlagenText(System, m.Anlage));
+    auswahlZeigen(Uebergabe, anlagenText(Uebergabe, m.Uebergabe));
+    auswahlZeigen(Traeger, anlagenText(Traeger, m.Energietraeger));
     // A list left open from the project before would offer entries of its system, which the
     // new project may not have.
     Frame_Auswahl->hide();
