@@ -1,5 +1,7 @@
 #include "energy/energiebilder.h"
 
+#include <QFontInfo>
+
 #include <QString>
 #include <cmath>
 
@@ -34,9 +36,20 @@ void umrandet(PictureBox& p, double x1, double y1, double x2, double y2, uint32_
     p.box(pixel(x1), pixel(y1), pixel(x2), pixel(y2), farbe);
 }
 
-// A text line centred on x = 40 with its top at y.
+// A text line centred on x = 40 with its top at y. A line wider than the picture in its
+// font (the German name of district heat) is written a pixel smaller at a time until it
+// fits, so that none of its letters is cut.
 void zeile(PictureBox& p, const std::string& text, double y) {
-    diagramm::textMittig(&p, 40, y, QString::fromStdString(text));
+    const QString t = QString::fromStdString(text);
+    const QFont schrift = p.drawFont();
+    QFont kleiner = schrift;
+    if (kleiner.pixelSize() <= 0) kleiner.setPixelSize(QFontInfo(schrift).pixelSize());
+    while (p.textWidth(t) > p.scaleWidth() && kleiner.pixelSize() > 6) {
+        kleiner.setPixelSize(kleiner.pixelSize() - 1);
+        p.setDrawFont(kleiner);
+    }
+    diagramm::textMittig(&p, 40, y, t);
+    p.setDrawFont(schrift);
 }
 
 void gas(PictureBox& p, float x) {

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/picturebox.h"
+
 namespace kelo::test {
 
 namespace {
@@ -246,6 +248,18 @@ std::vector<std::string> beschriftungsMaengel(QWidget* fenster, const QStringLis
     };
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!gezeigt(w)) continue;
+        // The texts a picture prints: whole within its drawing area.
+        if (auto* p = qobject_cast<PictureBox*>(w)) {
+            const QRect flaeche(0, 0, p->scaleWidth(), p->scaleHeight());
+            for (const PictureBox::GedruckterText& g : p->gedruckteTexte())
+                if (!flaeche.contains(g.tinte))
+                    maengel.push_back((nameVon(p) + QStringLiteral(" prints \"") + g.text + QStringLiteral("\"")).toStdString() +
+                                      " at " + std::to_string(g.tinte.left()) + ".." + std::to_string(g.tinte.right() + 1) +
+                                      ", " + std::to_string(g.tinte.top()) + ".." + std::to_string(g.tinte.bottom() + 1) +
+                                      ", its drawing area is " + std::to_string(flaeche.width()) + " x " +
+                                      std::to_string(flaeche.height()));
+            continue;
+        }
         Text t;
         if (!textVon(w, t)) continue;
         const QRect& f = t.flaeche;

@@ -19,7 +19,8 @@ namespace kelo::test {
 //  - a sibling control draws into the text, or a frame's own child into the frame's caption
 //    (covered); lines, pictures and labels count only with the pixels they draw, opaque
 //    controls with their whole rectangle;
-//  - its text runs into the caption or the clearly drawn border of the frame that holds it.
+//  - its text runs into the caption or the clearly drawn border of the frame that holds it;
+//  - a text printed on a picture runs past the picture's drawing area.
 // A pixel counts as drawn when it differs clearly from the ground (the style's faint frame
 // lines do not).
 // Controls named in `ausgenommen` are neither checked nor counted as covering.
