@@ -208,6 +208,69 @@ TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
              (new Label(QStringLiteral("Text"), g, QStringLiteral("L")))->setGeometry(0, 20, 60, 16);
          },
          "L \"Text\" runs into the border or caption of G"},
+        {"tails of a framed label cut by its border",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("gypg"), w, QStringLiteral("L"));
+             l->setBorder(true);
+             l->setWordWrap(false);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             l->setGeometry(10, 10, 100, 16);
+         },
+         "L \"gypg\" inks"},
+        {"framed label of one line with room for its tails",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("gypg"), w, QStringLiteral("L"));
+             l->setBorder(true);
+             l->setWordWrap(false);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             l->setGeometry(10, 10, 100, 20);
+         },
+         ""},
+        {"second line of a wrapping label on its border",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("erste Zeile gypg"), w, QStringLiteral("L"));
+             l->setBorder(true);
+             l->setIndent(0);
+             l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+             // A row less than its two lines are laid out in: the tails of the second reach
+             // the border.
+             const QRect zeilen = l->fontMetrics().boundingRect(QRect(0, 0, 68, 100), Qt::AlignHCenter | Qt::TextWordWrap,
+                                                                l->text());
+             ASSERT_EQ(zeilen.height(), 2 * (zeilen.height() / 2));
+             l->setGeometry(10, 10, 70, zeilen.height() + 1);
+         },
+         "L \"erste Zeile gypg\""},
+        {"wrapping label grown to its text",
+         [](QWidget* w) {
+             auto* l = new Label(QStringLiteral("erste Zeile gypg"), w, QStringLiteral("L"));
+             l->setBorder(true);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             l->setGeometry(10, 10, 70, 20);
+             l->resize(70, textHoehe(l));
+         },
+         ""},
+        {"text printed past a picture's right edge",
+         [](QWidget* w) {
+             auto* p = new PictureBox(w, QStringLiteral("P"));
+             p->setGeometry(10, 10, 60, 30);
+             p->setDrawFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+             p->currentX = 20;
+             p->print(QStringLiteral("Jahressumme"));
+         },
+         "P prints \"Jahressumme\""},
+        {"text printed inside a picture, then moved in from its edge",
+         [](QWidget* w) {
+             auto* p = new PictureBox(w, QStringLiteral("P"));
+             p->setGeometry(10, 10, 80, 30);
+             p->setDrawFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+             p->currentX = 20;
+             p->print(QStringLiteral("Jahressumme"));
+             p->boxFilled(0, 0, p->scaleWidth(), p->scaleHeight(), 0xFFFFFF);  // paints it over
+             p->currentX = p->linksImBild(20, QStringLiteral("Jahressumme"));
+             p->currentY = 0;
+             p->print(QStringLiteral("Jahressumme"));
+         },
+         ""},
     };
     for (const Fall& f : faelle) {
         QWidget w;
