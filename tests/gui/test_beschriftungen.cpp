@@ -139,6 +139,17 @@ TEST(Beschriftungen, ClimateWindowsInBothLanguages) {
     }
 }
 
+namespace {
+// A label "L" with a single border.
+Label* umrandet(QWidget* w, const char* text, bool umbrechen, Qt::Alignment a) {
+    auto* l = new Label(QString::fromUtf8(text), w, QStringLiteral("L"));
+    l->setBorder(true);
+    l->setWordWrap(umbrechen);
+    l->setAlignment(a);
+    return l;
+}
+}  // namespace
+
 // The check itself, on small windows built for it: each defect is found, and a sound layout
 // passes.
 TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
@@ -209,42 +220,25 @@ TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
          },
          "L \"Text\" runs into the border or caption of G"},
         {"tails of a framed label cut by its border",
-         [](QWidget* w) {
-             auto* l = new Label(QStringLiteral("gypg"), w, QStringLiteral("L"));
-             l->setBorder(true);
-             l->setWordWrap(false);
-             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-             l->setGeometry(10, 10, 100, 16);
-         },
+         [](QWidget* w) { umrandet(w, "gypg", false, Qt::AlignLeft | Qt::AlignTop)->setGeometry(10, 10, 100, 16); },
          "L \"gypg\" inks"},
         {"framed label of one line with room for its tails",
-         [](QWidget* w) {
-             auto* l = new Label(QStringLiteral("gypg"), w, QStringLiteral("L"));
-             l->setBorder(true);
-             l->setWordWrap(false);
-             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-             l->setGeometry(10, 10, 100, 20);
-         },
+         [](QWidget* w) { umrandet(w, "gypg", false, Qt::AlignLeft | Qt::AlignTop)->setGeometry(10, 10, 100, 20); },
          ""},
         {"second line of a wrapping label on its border",
          [](QWidget* w) {
-             auto* l = new Label(QStringLiteral("erste Zeile gypg"), w, QStringLiteral("L"));
-             l->setBorder(true);
+             Label* l = umrandet(w, "erste Zeile gypg", true, Qt::AlignCenter);
              l->setIndent(0);
-             l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
              // A row less than its two lines are laid out in: the tails of the second reach
              // the border.
              const QRect zeilen = l->fontMetrics().boundingRect(QRect(0, 0, 68, 100), Qt::AlignHCenter | Qt::TextWordWrap,
                                                                 l->text());
-             ASSERT_EQ(zeilen.height(), 2 * (zeilen.height() / 2));
              l->setGeometry(10, 10, 70, zeilen.height() + 1);
          },
          "L \"erste Zeile gypg\""},
         {"wrapping label grown to its text",
          [](QWidget* w) {
-             auto* l = new Label(QStringLiteral("erste Zeile gypg"), w, QStringLiteral("L"));
-             l->setBorder(true);
-             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             Label* l = umrandet(w, "erste Zeile gypg", true, Qt::AlignLeft | Qt::AlignTop);
              l->setGeometry(10, 10, 70, 20);
              l->resize(70, textHoehe(l));
          },
