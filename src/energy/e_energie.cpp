@@ -96,11 +96,11 @@ constexpr int kListenBreite = 4455;  // twips, every entry of the list
 QGroupBox* weisserRahmen(QWidget* parent, const char* name, const char* titel, int x, int y, int breite, int hoehe) {
     static QStyle* const klassisch = [] {
         QStyle* st = QStyleFactory::create(QStringLiteral("Windows"));
-        st->setParent(qApp);
+        if (st) st->setParent(qApp);
         return st;
     }();
     QGroupBox* g = rahmen(parent, name, titel, x, y, breite, hoehe);
-    g->setStyle(klassisch);
+    if (klassisch) g->setStyle(klassisch);
     g->setAutoFillBackground(true);
     QPalette pal = g->palette();
     pal.setColor(QPalette::Window, vbColor(kWeiss));
