@@ -1,7 +1,10 @@
 #include "energy/e_energie.h"
 #include "results/tooltip.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -87,6 +90,24 @@ Label* ergebnisLabel(QWidget* parent, const char* name, int x, int y, int breite
 
 constexpr int kListenBreite = 4455;  // twips, every entry of the list
 
+// A frame of this window: white inside, outlined by the etched line of the classic style,
+// which reads as a thin grey line on white and which a caption interrupts at its top left.
+// The style is the frame's own; its children keep the program's.
+QGroupBox* weisserRahmen(QWidget* parent, const char* name, const char* titel, int x, int y, int breite, int hoehe) {
+    static QStyle* const klassisch = [] {
+        QStyle* st = QStyleFactory::create(QStringLiteral("Windows"));
+        if (st) st->setParent(qApp);
+        return st;
+    }();
+    QGroupBox* g = rahmen(parent, name, titel, x, y, breite, hoehe);
+    if (klassisch) g->setStyle(klassisch);
+    g->setAutoFillBackground(true);
+    QPalette pal = g->palette();
+    pal.setColor(QPalette::Window, vbColor(kWeiss));
+    g->setPalette(pal);
+    return g;
+}
+
 }  // namespace
 
 E_Energie::E_Energie(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLiteral("E_Energie")) {
@@ -100,7 +121,7 @@ void E_Energie::bauen() {
     fensterStil(this);
 
     // Choice area
-    Frame6 = rahmen(this, "Frame6", "", 120, 0, 5055, 2175);
+    Frame6 = weisserRahmen(this, "Frame6", "", 120, 0, 5055, 2175);
     beschriftung(Frame6, "Label1", "Heizungssystem:", 120, 120, 3015, 240);
     Label_System = auswahlLabel(Frame6, "Label_System", 240, 360, 450);
     Command1 = pfeilknopf(Frame6, "Command1", 4680, 360, 450);
@@ -115,7 +136,7 @@ void E_Energie::bauen() {
     connect(Command3, &QPushButton::clicked, this, [this] { Command_Click(Traeger); });
 
     // Result rows: caption at x 120, result at x 3000, unit at x 3960.
-    auto* frame10 = rahmen(this, "Frame10", "", 120, 2160, 5055, 2265);
+    auto* frame10 = weisserRahmen(this, "Frame10", "", 120, 2160, 5055, 2265);
     struct Zeile {
         const char* caption;
         const char* text;
@@ -146,14 +167,14 @@ void E_Energie::bauen() {
         zeilen_[i] = {c, *z.ziel, e};
     }
 
-    auto* frame8 = rahmen(this, "Frame8", "Primärenergiefaktoren", 120, 4440, 2445, 990);
+    auto* frame8 = weisserRahmen(this, "Frame8", "Primärenergiefaktoren", 120, 4440, 2445, 990);
     Label27 = beschriftung(frame8, "Label27", "Hauptenergieträger:", 360, 300, 1440, 240);
     anz_Primaerenergiefaktor_Energietraeger =
         ergebnisLabel(frame8, "anz_Primärenergiefaktor_Energieträger", 1800, 300, 525);
     Label34 = beschriftung(frame8, "Label34", "Strom:", 360, 600, 1440, 240);
     anz_Primaerenergiefaktor_Strom = ergebnisLabel(frame8, "anz_Primärenergiefaktor_Strom", 1800, 600, 525);
 
-    auto* frame1 = rahmen(this, "Frame1", "Endenergiebedarf", 2640, 4440, 2535, 990);
+    auto* frame1 = weisserRahmen(this, "Frame1", "Endenergiebedarf", 2640, 4440, 2535, 990);
     auto bildfeld = [&](QWidget* parent, const char* name, int x, int y, int w, int h) {
         auto* p = new PictureBox(parent, u(name));
         p->setBorder(PictureBox::Border::None);
@@ -169,7 +190,7 @@ void E_Energie::bauen() {
         p->fillColor = kWeiss;
     }
 
-    auto* monat = rahmen(this, "Monatsverbrauch", "Monatlicher End- und Primärenergiebedarf in kWh/(m² Monat)",
+    auto* monat = weisserRahmen(this, "Monatsverbrauch", "Monatlicher End- und Primärenergiebedarf in kWh/(m² Monat)",
                          120, 5430, 5055, 2025);
     Monatsuebersicht = bildfeld(monat, "Monatsübersicht_Energieträger", 30, 240, 4950, 1695);
     // The chart's background is compared with the corner of the carrier picture, which the
@@ -281,17 +302,17 @@ void E_Energie::Label_Auswahl_Click(int k) {
     Model& m = app.model();
     if (AuswahlQuelle == QLatin1String("Label_System")) {
         m.Anlage = static_cast<int16_t>(k);
-        Label_System->setCaption(Label_Auswahl[k]->text());
+        auswahlZeigen(System, Label_Auswahl[k]->text());
         m.Uebergabe = 1;
-        Label_Uebergabe->setCaption(anlagenText(Uebergabe, 1));
+        auswahlZeigen(Uebergabe, anlagenText(Uebergabe, 1));
         m.Energietraeger = 1;
-        Label_Energietraeger->setCaption(anlagenText(Traeger, 1));
+        auswahlZeigen(Traeger, anlagenText(Traeger, 1));
     } else if (AuswahlQuelle == u("Label_Übergabe")) {
         m.Uebergabe = static_cast<int16_t>(k);
-        Label_Uebergabe->setCaption(Label_Auswahl[k]->text());
+        auswahlZeigen(Uebergabe, Label_Auswahl[k]->text());
     } else if (AuswahlQuelle == u("Label_Energieträger")) {
         m.Energietraeger = static_cast<int16_t>(k);
-        Label_Energietraeger->setCaption(Label_Auswahl[k]->text());
+        auswahlZeigen(Traeger, Label_Auswahl[k]->text());
     }
     Frame_Auswahl->hide();
     // The three choices are saved with the project: a choice is a change to it.
@@ -300,6 +321,16 @@ void E_Energie::Label_Auswahl_Click(int k) {
 }
 
 void E_Energie::Frame_Auswahl_Click() { Frame_Auswahl->hide(); }
+
+void E_Energie::auswahlZeigen(Auswahl a, const QString& text) {
+    Label* l = a == System ? Label_System : (a == Uebergabe ? Label_Uebergabe : Label_Energietraeger);
+    QPushButton* b = a == System ? Command1 : (a == Uebergabe ? Command2 : Command3);
+    const int entwurf = tw(a == Traeger ? 240 : 450);
+    l->setCaption(text);
+    const int hoehe = std::max(entwurf, textHoehe(l));
+    l->resize(l->width(), hoehe);
+    b->resize(b->width(), hoehe);
+}
 
 // --- Refresh and drawing ---
 
@@ -381,9 +412,9 @@ void E_Energie::showEvent(QShowEvent* e) {
 
 void E_Energie::Eingaben_anzeigen() {
     const Model& m = app.model();
-    Label_System->setCaption(anlagenText(System, m.Anlage));
-    Label_Uebergabe->setCaption(anlagenText(Uebergabe, m.Uebergabe));
-    Label_Energietraeger->setCaption(anlagenText(Traeger, m.Energietraeger));
+    auswahlZeigen(System, anlagenText(System, m.Anlage));
+    auswahlZeigen(Uebergabe, anlagenText(Uebergabe, m.Uebergabe));
+    auswahlZeigen(Traeger, anlagenText(Traeger, m.Energietraeger));
     // A list left open from the project before would offer entries of its system, which the
     // new project may not have.
     Frame_Auswahl->hide();

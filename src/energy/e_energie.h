@@ -58,6 +58,9 @@ private:
     void bauen();
     void zeilenAusrichten();
     QString anlagenText(Auswahl a, int i) const;
+    // Writes the caption of a selection label; the label grows downwards where the font in use
+    // needs more rows for it than designed, and its arrow button with it.
+    void auswahlZeigen(Auswahl a, const QString& text);
 
     Label *Label_System = nullptr, *Label_Uebergabe = nullptr, *Label_Energietraeger = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;

@@ -1,6 +1,9 @@
 #include "energy/energiebilder.h"
 
+#include <QFontInfo>
+
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "core/diagramm.h"
@@ -34,9 +37,20 @@ void umrandet(PictureBox& p, double x1, double y1, double x2, double y2, uint32_
     p.box(pixel(x1), pixel(y1), pixel(x2), pixel(y2), farbe);
 }
 
-// A text line centred on x = 40 with its top at y.
+// A text line centred on x = 40 with its top at y. A line wider than the picture in its
+// font (the German name of district heat) is written a pixel smaller at a time until it
+// fits, so that none of its letters is cut.
 void zeile(PictureBox& p, const std::string& text, double y) {
-    diagramm::textMittig(&p, 40, y, QString::fromStdString(text));
+    const QString t = QString::fromStdString(text);
+    const QFont schrift = p.drawFont();
+    QFont kleiner = schrift;
+    if (kleiner.pixelSize() <= 0) kleiner.setPixelSize(QFontInfo(schrift).pixelSize());
+    while (p.textWidth(t) > p.scaleWidth() && kleiner.pixelSize() > 6) {
+        kleiner.setPixelSize(kleiner.pixelSize() - 1);
+        p.setDrawFont(kleiner);
+    }
+    diagramm::textMittig(&p, 40, y, t);
+    p.setDrawFont(schrift);
 }
 
 void gas(PictureBox& p, float x) {
@@ -146,9 +160,12 @@ void MonatsuebersichtZeichnen(PictureBox& p, const Monatsenergie& me, const Mode
     for (int i = 0; i <= 3; ++i) linie(p, 27, 95 - 89.0 * i / 3, 30, 95 - 89.0 * i / 3, p.foreColor);
     if (3.0 * S >= 10000) p.setDrawFont(vbFont(QStringLiteral("Arial"), 6.75));
     p.boxFilled(0, 0, 25, 100, p.backColor());
-    for (int i = 0; i <= 3; ++i)
-        diagramm::textRechts(&p, 25, 95 - 89.0 * i / 3 - 5,
-                             QStringLiteral(" ") + QString::number(static_cast<int64_t>(i) * S));
+    // A scale label wider than the room left of x = 25 starts at the picture's left edge, so
+    // that a large number keeps its first digits, as on the other bar charts.
+    for (int i = 0; i <= 3; ++i) {
+        const QString t = QStringLiteral(" ") + QString::number(static_cast<int64_t>(i) * S);
+        diagramm::text(&p, std::max(0.0, links_rechtsbuendig(25, p.textWidth(t))), 95 - 89.0 * i / 3 - 5, t);
+    }
     p.setDrawFont(monatsschrift);
 
     auto h = [S](double v) { return 30.0 * v / S; };

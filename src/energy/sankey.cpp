@@ -17,6 +17,10 @@ void textMalen(PictureBox& pic, const SText& t) {
         if (t.nichtUeberLinkenRand && x < 0) x = 0;
     } else if (t.ausrichtung == SText::Rechts) {
         x = t.x - w;
+    } else {
+        // A line written from its left edge that would run past the picture's right edge in
+        // the font in use moves left by as much.
+        x = pic.linksImBild(x, text);
     }
     pic.currentX = sankeyPixel(x);
     // A following line keeps the place the previous print left: one text line lower.

@@ -407,7 +407,7 @@ void E_Geometrie::thermometer() {
         p->currentY = mk.nameY - 1;
         p->print(QString::fromUtf8(mk.name));
     }
-    p->currentX = 60;
+    p->currentX = p->linksImBild(60, QStringLiteral("Körper gleichen"));
     p->currentY = 2;
     p->print(QStringLiteral("Körper gleichen"));
     p->currentX = 60;

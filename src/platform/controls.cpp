@@ -266,6 +266,20 @@ int beschriftungsEnde(const QLabel* l) {
     return l->x() + fm.boundingRect(cr, flags, text).right() + 1;
 }
 
+int textHoehe(const QLabel* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    const int rand = l->frameWidth();
+    // A framed label without an indent of its own keeps half an "x" before its text, on the
+    // side it is aligned to and above it.
+    const int einzug = l->indent() >= 0 ? l->indent() : (rand > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    const int breite = l->width() - 2 * rand - 2 * l->margin() - ((a & (Qt::AlignLeft | Qt::AlignRight)) ? einzug : 0);
+    const int zeilen =
+        fm.boundingRect(QRect(0, 0, std::max(breite, 1), 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l->text())
+            .height();
+    return 2 * rand + 2 * l->margin() + einzug + zeilen + 1;
+}
+
 namespace {
 
 // The watcher of one follower: it remembers the place the follower is given and moves it

@@ -135,6 +135,10 @@ Label* computedLabel(QWidget* parent, const QString& name, int left, int top, in
 void hinterBeschriftung(QWidget* folger, QLabel* beschriftung, int abstand);
 // The end of a label's text, in its container's pixels: where the widest line ends.
 int beschriftungsEnde(const QLabel* beschriftung);
+// The height a framed label that wraps its caption needs to show it whole in the font in
+// use: its border, the indent it keeps above its text, its lines as it breaks them, and one
+// blank row between the last line's lowest letters and the border.
+int textHoehe(const QLabel* beschriftung);
 
 // Captions may hold CR, LF or CR LF as line breaks; widgets break lines at LF only.
 QString lineBreaks(const QString& caption);

@@ -97,6 +97,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::cls() {
     sync();
     image_.fill(rgb(backColor_));
+    gedruckt_.clear();
     currentX = currentY = 0;
     update();
 }
@@ -163,6 +164,10 @@ void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t 
         QRgb* zeile = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(zeile + r.left(), zeile + r.right() + 1, c);
     }
+    // Texts the box paints over are gone from the picture.
+    gedruckt_.erase(std::remove_if(gedruckt_.begin(), gedruckt_.end(),
+                                   [&](const GedruckterText& t) { return r.contains(t.tinte & image_.rect()); }),
+                    gedruckt_.end());
     currentX = x2;
     currentY = y2;
     update();
@@ -228,7 +233,10 @@ void PictureBox::print(const QString& text, bool newLine) {
     p.setFont(font_);
     p.setPen(vbColor(foreColor));
     const QFontMetricsF fm(font_);
-    p.drawText(QPointF(currentX, currentY + fm.ascent()), text);
+    const QPointF grundlinie(currentX, currentY + fm.ascent());
+    p.drawText(grundlinie, text);
+    const QRectF tinte = fm.tightBoundingRect(text);
+    if (!tinte.isEmpty()) gedruckt_.push_back({text, tinte.translated(grundlinie).toAlignedRect()});
     if (newLine) {
         currentX = 0;
         currentY += fm.height();
@@ -240,6 +248,10 @@ void PictureBox::print(const QString& text, bool newLine) {
 
 double PictureBox::textWidth(const QString& text) const {
     return QFontMetricsF(font_).horizontalAdvance(text);
+}
+
+double PictureBox::linksImBild(double x, const QString& text) const {
+    return std::max(0.0, std::min(x, scaleWidth() - textWidth(text)));
 }
 
 double PictureBox::textHeight(const QString&) const { return QFontMetricsF(font_).height(); }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 namespace kelo {
 
@@ -74,6 +75,17 @@ public:
     // moves right behind the text.
     void print(const QString& text, bool newLine = true);
     double textWidth(const QString& text) const;
+    // The left edge for `text` to start at x or, where it would run past the right edge of
+    // the drawing area from there, as far left as it must to end inside it (never left of 0):
+    // a caption placed for a narrower font keeps its last letters.
+    double linksImBild(double x, const QString& text) const;
+    // A text printed since the last clear, with the rectangle its glyphs ink in pixels of
+    // the drawing area, where the picture may cut it.
+    struct GedruckterText {
+        QString text;
+        QRect tinte;
+    };
+    const std::vector<GedruckterText>& gedruckteTexte() const { return gedruckt_; }
     double textHeight(const QString& text = QStringLiteral("X")) const;
 
     // Copies a picture into the drawing area at (x, y).
@@ -108,6 +120,7 @@ private:
     Border border_ = Border::Fixed3D;
     uint32_t backColor_ = 0x00FFFFFF;
     QFont font_;
+    std::vector<GedruckterText> gedruckt_;
 };
 
 }  // namespace kelo

@@ -1,4 +1,6 @@
 #include "results/a_heizen.h"
+
+#include <algorithm>
 #include "results/tooltip.h"
 
 #include "app/app.h"
@@ -127,11 +129,19 @@ A_Heizen::A_Heizen(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLite
 
     // Upper right: the window gains and losses.
     linie(this, "Line9", 4440, 0, 4440, 1920);
-    rahmenLabel(this, "Label40", "  nutzbare solare   Gewinne", 4680, 30, 1815, 420, kFensterText, kFarbeSolar)
-        ->setWordWrap(true);
-    rahmenLabel(this, "Label41", "Transmissionsverluste durch die Fenster", 4680, 435, 1815, 420, kWeiss,
-                kFarbeTransmission)
-        ->setWordWrap(true);
+    // The two captions of the window bars break into two lines. Their text is centred, so
+    // the indent a framed label keeps before and above its text would only push the second
+    // line into the border; without it the lines stand in the middle, and the lower label
+    // grows by what the font in use needs beyond its designed height (the tails of
+    // "through" in English), still above the bars.
+    Label* label40 =
+        rahmenLabel(this, "Label40", "  nutzbare solare   Gewinne", 4680, 30, 1815, 420, kFensterText, kFarbeSolar);
+    Label41 = rahmenLabel(this, "Label41", "Transmissionsverluste durch die Fenster", 4680, 435, 1815, 420, kWeiss,
+                          kFarbeTransmission);
+    for (Label* l : {label40, Label41}) {
+        l->setWordWrap(true);
+        l->setIndent(0);
+    }
     const int links[8] = {4905, 5040, 5265, 5400, 5625, 5760, 5985, 6120};
     for (int i = 0; i < 8; ++i)
         fensterBalken[i] =
@@ -190,6 +200,12 @@ void A_Heizen::NutzungsgradZeichnen() {
     const Model& m = app.model();
     monatsbildZeichnen(NutzungsgradMonat, m, nutzungsgradMonatDiagramm(m));
     jahresbildZeichnen(NutzungsgradJahr, m, nutzungsgradJahrDiagramm(m));
+}
+
+void A_Heizen::showEvent(QShowEvent* e) {
+    ChildWindow::showEvent(e);
+    // The caption is that of the language by now.
+    Label41->resize(Label41->width(), std::max(tw(420), textHoehe(Label41)));
 }
 
 void A_Heizen::Gewinne_N_Paint() { FensterbilanzZeichnen(this, app.model()); }

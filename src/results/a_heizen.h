@@ -58,6 +58,12 @@ public:
     std::array<PictureBox*, 8> fensterBalken{};
     PictureBox *Heizbilanz, *JahrBilanz, *NutzungsgradMonat, *NutzungsgradJahr;
     ChartTooltip* tooltip;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Label* Label41 = nullptr;  // "Transmissionsverluste durch die Fenster"
 };
 
 }  // namespace kelo

@@ -80,7 +80,8 @@ void UeberGrafikZeichnen(QWidget* fenster, const Model& m) {
     const BalkenRahmen rj = rahmenJahr(kStundenIntervalle);
     diagramm::beginnen(j);
     diagramm::achsen(j, rj);
-    diagramm::text(j, 22, 123, qs(textJahressumme(m.Sprache)));
+    const QString jahressumme = qs(textJahressumme(m.Sprache));
+    diagramm::text(j, j->linksImBild(22, jahressumme), 123, jahressumme);
     diagramm::ticks(j, rj);
     diagramm::text(j, 10, 0, qs(einheitStundenJahr(m.Sprache)));
     diagramm::tickBeschriftung(j, rj, kStundenSchrittJahr);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/picturebox.h"
+
 namespace kelo::test {
 
 namespace {
@@ -83,6 +85,54 @@ QRect tintenHoehe(const QFontMetrics& fm, const QString& text, const QRect& logi
     r.setTop(logisch.top() + fm.ascent() + eng.top());
     r.setBottom(logisch.bottom() + 1 - fm.descent() + eng.bottom());
     return r;
+}
+
+// The pixels that a label's text inks outside its contents (or too near its border), found
+// by drawing the same label again with room to spare on every side its text may run to: as
+// many rows above and below, and for a label that does not wrap its lines as many columns
+// left and right, so that its text lies shifted by the room and whole. What the label draws is the judge, not a measure
+// of its font: the indent that a framed label keeps and the rows below the baseline of its
+// last line count as they are drawn. The result is in the label's own pixels.
+QRect tinteAusserhalb(const QLabel* l) {
+    constexpr int kRaum = 40;
+    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    const int dy = a & Qt::AlignTop ? 0 : a & Qt::AlignBottom ? 2 * kRaum : kRaum;
+    const int dx = l->wordWrap() ? 0 : a & Qt::AlignRight ? 2 * kRaum : a & Qt::AlignHCenter ? kRaum : 0;
+    auto zeichnen = [&](const QString& text) {
+        QLabel k;
+        k.setAttribute(Qt::WA_DontShowOnScreen);
+        k.setFont(l->font());
+        k.setFrameStyle(l->frameStyle());
+        k.setLineWidth(l->lineWidth());
+        k.setMidLineWidth(l->midLineWidth());
+        k.setContentsMargins(l->contentsMargins());
+        k.setMargin(l->margin());
+        k.setIndent(l->indent());
+        k.setAlignment(l->alignment());
+        k.setWordWrap(l->wordWrap());
+        k.setTextFormat(l->textFormat());
+        k.setLayoutDirection(l->layoutDirection());
+        k.setText(text);
+        QPalette pal = k.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        k.setPalette(pal);
+        k.setAutoFillBackground(true);
+        k.resize(l->width() + (l->wordWrap() ? 0 : 2 * kRaum), l->height() + 2 * kRaum);
+        return k.grab().toImage();
+    };
+    const QImage mit = zeichnen(l->text()), ohne = zeichnen(QString());
+    // A framed label that breaks its caption into lines also keeps a blank row and column
+    // between its text and its border: the tails of g, p and y on a last line that reach the
+    // border read as cut.
+    const bool abstand = l->wordWrap() && l->frameWidth() > 0;
+    const QRect innen = abstand ? l->contentsRect().adjusted(1, 1, -1, -1) : l->contentsRect();
+    QRect aussen;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y) && !innen.contains(x - dx, y - dy))
+                aussen |= QRect(x - dx, y - dy, 1, 1);
+    return aussen;
 }
 
 // A caption's text and where it is drawn, in the control's own pixels.
@@ -198,6 +248,18 @@ std::vector<std::string> beschriftungsMaengel(QWidget* fenster, const QStringLis
     };
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!gezeigt(w)) continue;
+        // The texts a picture prints: whole within its drawing area.
+        if (auto* p = qobject_cast<PictureBox*>(w)) {
+            const QRect flaeche(0, 0, p->scaleWidth(), p->scaleHeight());
+            for (const PictureBox::GedruckterText& g : p->gedruckteTexte())
+                if (!flaeche.contains(g.tinte))
+                    maengel.push_back((nameVon(p) + QStringLiteral(" prints \"") + g.text + QStringLiteral("\"")).toStdString() +
+                                      " at " + std::to_string(g.tinte.left()) + ".." + std::to_string(g.tinte.right() + 1) +
+                                      ", " + std::to_string(g.tinte.top()) + ".." + std::to_string(g.tinte.bottom() + 1) +
+                                      ", its drawing area is " + std::to_string(flaeche.width()) + " x " +
+                                      std::to_string(flaeche.height()));
+            continue;
+        }
         Text t;
         if (!textVon(w, t)) continue;
         const QRect& f = t.flaeche;
@@ -208,6 +270,19 @@ std::vector<std::string> beschriftungsMaengel(QWidget* fenster, const QStringLis
                               std::to_string(f.y()) + "), its control shows " + std::to_string(t.rahmen.width()) +
                               " x " + std::to_string(t.rahmen.height()));
             continue;
+        }
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QRect r = tinteAusserhalb(l);
+            if (!r.isNull()) {
+                maengel.push_back(beschreibung(w, t) + " inks " + std::to_string(r.width()) + " x " +
+                                  std::to_string(r.height()) + " px from (" + std::to_string(r.x()) + ", " +
+                                  std::to_string(r.y()) +
+                                  (l->wordWrap() && l->frameWidth() > 0 ? ") on or past the border of its contents "
+                                                                        : ") outside its contents ") +
+                                  std::to_string(l->contentsRect().width()) + " x " +
+                                  std::to_string(l->contentsRect().height()));
+                continue;
+            }
         }
         for (QWidget* a = w->parentWidget(); a; a = a == fenster ? nullptr : a->parentWidget()) {
             const QRect in(w->mapTo(a, f.topLeft()), f.size());

@@ -10,9 +10,12 @@
 #include "climate/a_klima.h"
 #include "climate/klima.h"
 #include "climate/klimaimport.h"
+#include "energy/e_energie.h"
 #include "input/daemmung.h"
 #include "input/geometrie.h"
 #include "platform/picturebox.h"
+#include "shell/buttonbar.h"
+#include "shell/haupt.h"
 #include "shell/start.h"
 #include "platform/units.h"
 #include "test_fenster_lauf.h"
@@ -136,6 +139,17 @@ TEST(Beschriftungen, ClimateWindowsInBothLanguages) {
     }
 }
 
+namespace {
+// A label "L" with a single border.
+Label* umrandet(QWidget* w, const char* text, bool umbrechen, Qt::Alignment a) {
+    auto* l = new Label(QString::fromUtf8(text), w, QStringLiteral("L"));
+    l->setBorder(true);
+    l->setWordWrap(umbrechen);
+    l->setAlignment(a);
+    return l;
+}
+}  // namespace
+
 // The check itself, on small windows built for it: each defect is found, and a sound layout
 // passes.
 TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
@@ -205,6 +219,52 @@ TEST(Beschriftungen, TheCheckFindsClippedAndCoveredCaptions) {
              (new Label(QStringLiteral("Text"), g, QStringLiteral("L")))->setGeometry(0, 20, 60, 16);
          },
          "L \"Text\" runs into the border or caption of G"},
+        {"tails of a framed label cut by its border",
+         [](QWidget* w) { umrandet(w, "gypg", false, Qt::AlignLeft | Qt::AlignTop)->setGeometry(10, 10, 100, 16); },
+         "L \"gypg\" inks"},
+        {"framed label of one line with room for its tails",
+         [](QWidget* w) { umrandet(w, "gypg", false, Qt::AlignLeft | Qt::AlignTop)->setGeometry(10, 10, 100, 20); },
+         ""},
+        {"second line of a wrapping label on its border",
+         [](QWidget* w) {
+             Label* l = umrandet(w, "erste Zeile gypg", true, Qt::AlignCenter);
+             l->setIndent(0);
+             // A row less than its two lines are laid out in: the tails of the second reach
+             // the border.
+             const QRect zeilen = l->fontMetrics().boundingRect(QRect(0, 0, 68, 100), Qt::AlignHCenter | Qt::TextWordWrap,
+                                                                l->text());
+             l->setGeometry(10, 10, 70, zeilen.height() + 1);
+         },
+         "L \"erste Zeile gypg\""},
+        {"wrapping label grown to its text",
+         [](QWidget* w) {
+             Label* l = umrandet(w, "erste Zeile gypg", true, Qt::AlignLeft | Qt::AlignTop);
+             l->setGeometry(10, 10, 70, 20);
+             l->resize(70, textHoehe(l));
+         },
+         ""},
+        {"text printed past a picture's right edge",
+         [](QWidget* w) {
+             auto* p = new PictureBox(w, QStringLiteral("P"));
+             p->setGeometry(10, 10, 60, 30);
+             p->setDrawFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+             p->currentX = 20;
+             p->print(QStringLiteral("Jahressumme"));
+         },
+         "P prints \"Jahressumme\""},
+        {"text printed inside a picture, then moved in from its edge",
+         [](QWidget* w) {
+             auto* p = new PictureBox(w, QStringLiteral("P"));
+             p->setGeometry(10, 10, 80, 30);
+             p->setDrawFont(vbFont(QStringLiteral("MS Sans Serif"), 8.25));
+             p->currentX = 20;
+             p->print(QStringLiteral("Jahressumme"));
+             p->boxFilled(0, 0, p->scaleWidth(), p->scaleHeight(), 0xFFFFFF);  // paints it over
+             p->currentX = p->linksImBild(20, QStringLiteral("Jahressumme"));
+             p->currentY = 0;
+             p->print(QStringLiteral("Jahressumme"));
+         },
+         ""},
     };
     for (const Fall& f : faelle) {
         QWidget w;
@@ -302,5 +362,67 @@ TEST(Beschriftungen, MainAndStartWindowsInBothLanguages) {
         s->show();
         pruefen(s, l.z("Start"));
         s->hide();
+    }
+}
+
+// The overview, heating and energy windows of a run with every window of the program; the
+// energy window with each system, each heat emission and each carrier chosen, and with each
+// of its lists open.
+TEST(Beschriftungen, OverviewHeatingAndEnergyWindowsInBothLanguages) {
+    for (const char* sp : {"d", "e"}) {
+        FakeDialogs dialogs;
+        FakePrintDevice drucker;
+        App app(kelo::test::testOptionen(kelo::test::programmOrdner(std::string("beschriftung_ergebnis_") + sp),
+                                         QString::fromLatin1(sp), dialogs, &drucker));
+        app.starten();
+        const std::string z = std::string(" (") + sp + ") ";
+        auto foto = [&](QWidget* w, const QString& was) {
+            FensterLauf::foto(w, QStringLiteral("beschriftung_%1_%2").arg(was, QString::fromLatin1(sp)));
+        };
+
+        app.haupt()->aMenue()->knopf(QStringLiteral("Uebersicht"))->click();
+        QWidget* u = app.fenster(QStringLiteral("A_Uebersicht"));
+        // The highlight of the chosen month lies over its button by design and repeats its caption.
+        pruefen(u, "A_Uebersicht" + z, {QStringLiteral("Monatsbutton(7)")});
+        foto(u, QStringLiteral("A_Uebersicht"));
+
+        app.haupt()->aMenue()->knopf(QStringLiteral("Heizen"))->click();
+        QWidget* h = app.fenster(QStringLiteral("A_Heizen"));
+        pruefen(h, "A_Heizen" + z);
+        foto(h, QStringLiteral("A_Heizen"));
+
+        app.haupt()->eMenue()->Click(QStringLiteral("Energie"));
+        auto* e = app.fenster_als<E_Energie>(QStringLiteral("E_Energie"));
+        const Model& m = app.model();
+        // An open list lies above the frames below its selection label by design.
+        const QStringList unterDerListe = {QStringLiteral("Frame1"), QStringLiteral("Frame8")};
+        for (int a = 1; a <= 9; ++a) {
+            e->Command_Click(E_Energie::System);
+            if (a == 1) pruefen(e, "E_Energie" + z + "list of systems open", unterDerListe);
+            e->Label_Auswahl_Click(a);
+            for (int u = 1; u <= 2; ++u)
+                for (int t = 1; t <= 4; ++t) {
+                    const Anlagentyp& typ = m.Anlagen(a);
+                    if ((u > 1 && typ.Uebergaben[u].empty()) || typ.Traeger[t].empty()) continue;
+                    if (!typ.Uebergaben[1].empty()) {
+                        e->Command_Click(E_Energie::Uebergabe);
+                        e->Label_Auswahl_Click(u);
+                    }
+                    e->Command_Click(E_Energie::Traeger);
+                    e->Label_Auswahl_Click(t);
+                    const std::string zustand =
+                        "E_Energie" + z + "system " + std::to_string(a) + ", emission " + std::to_string(u) + ", carrier " + std::to_string(t);
+                    pruefen(e, zustand);
+                    if (u == 1) foto(e, QStringLiteral("E_Energie_%1_%2").arg(a).arg(t));
+                }
+            e->Command_Click(E_Energie::Traeger);
+            pruefen(e, "E_Energie" + z + "system " + std::to_string(a) + ", list of carriers open", unterDerListe);
+            e->Command_Click(E_Energie::Traeger);
+            if (!m.Anlagen(a).Uebergaben[1].empty()) {
+                e->Command_Click(E_Energie::Uebergabe);
+                pruefen(e, "E_Energie" + z + "system " + std::to_string(a) + ", list of emissions open", unterDerListe);
+                e->Command_Click(E_Energie::Uebergabe);
+            }
+        }
     }
 }

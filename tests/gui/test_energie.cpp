@@ -59,6 +59,14 @@ struct Lauf {
     }
     QString text(const char* name) { return c(name)->text(); }
     QWidget* liste() { return c<QWidget>("Frame_Auswahl"); }
+    // Where a list opens: directly under its selection label, over the label's lower border;
+    // the label is at least its designed height (in pixels) and grows where its text needs it.
+    QPoint unter(const char* label, int entwurf) {
+        Label* s = c(label);
+        EXPECT_GE(s->height(), entwurf) << label;
+        EXPECT_LE(s->height(), entwurf + 4) << label;
+        return s->mapTo(w, QPoint(0, s->height() - 1));
+    }
     Label* eintrag(int i) { return w->findChild<Label*>(QStringLiteral("Label_Auswahl(%1)").arg(i)); }
     PictureBox* bild(const char* name) { return c<PictureBox>(name); }
     void knopf(int i) { c<QPushButton>(qPrintable(QStringLiteral("Command%1").arg(i)))->click(); }
@@ -156,7 +164,8 @@ TEST(Energie, TheSystemListOpensUnderItsLabelAndAChoiceRecalculates) {
     EXPECT_TRUE(liste->isHidden());
     l.knopf(1);
     ASSERT_FALSE(liste->isHidden());
-    EXPECT_EQ(liste->pos(), QPoint(24, 53));
+    EXPECT_EQ(liste->pos(), l.unter("Label_System", 30));
+    EXPECT_EQ(liste->x(), 24);
     EXPECT_EQ(l.sichtbareEintraege(), 9);
     EXPECT_EQ(l.w->AuswahlQuelle, QStringLiteral("Label_System"));
     // Entries stacked 8 pixels apart at their wrapped heights; the long texts wrap.
@@ -216,7 +225,7 @@ TEST(Energie, EmissionAndCarrierListsOfferTheSystemsEntries) {
         l.waehlen(f.anlage);
         l.knopf(2);
         EXPECT_FALSE(l.liste()->isHidden());
-        EXPECT_EQ(l.liste()->pos(), QPoint(24, 103));
+        EXPECT_EQ(l.liste()->pos(), l.unter("Label_Übergabe", 30));
         EXPECT_EQ(l.sichtbareEintraege(), f.uebergaben) << f.anlage;
         if (f.uebergaben == 0) {
             EXPECT_EQ(l.liste()->height(), 16);
@@ -224,7 +233,7 @@ TEST(Energie, EmissionAndCarrierListsOfferTheSystemsEntries) {
         l.knopf(2);  // closes
         EXPECT_TRUE(l.liste()->isHidden());
         l.knopf(3);
-        EXPECT_EQ(l.liste()->pos(), QPoint(24, 139));
+        EXPECT_EQ(l.liste()->pos(), l.unter("Label_Energieträger", 16));
         EXPECT_EQ(l.sichtbareEintraege(), f.traeger) << f.anlage;
         l.knopf(3);
     }
@@ -675,4 +684,29 @@ TEST(Energiebilder, CentredTextsStartOnTheRoundedPixel) {
     bildvorlage.print(name);
     for (int y = 10; y < 22; ++y)
         for (int x = 0; x < 80; ++x) ASSERT_EQ(links.point(x, y), bildvorlage.point(x, y)) << x << "," << y;
+}
+
+// The window's frames are white inside, wherever no control lies on them, and outlined by a
+// line that is not; in both languages (the captions differ).
+TEST(Energie, FramesAreWhiteInsideTheirOutline) {
+    for (const char* sp : {"d", "e"}) {
+        Lauf l(std::string("en_rahmen_") + sp, sp);
+        l.zeigen();
+        const QImage bild = l.w->grab().toImage();
+        for (const char* name : {"Frame6", "Frame10", "Frame8", "Frame1", "Monatsverbrauch"}) {
+            auto* g = l.c<QGroupBox>(name);
+            const QRect r = g->geometry();
+            QRegion frei(r.adjusted(3, 3 + (g->title().isEmpty() ? 0 : g->fontMetrics().height()), -3, -3));
+            for (QWidget* k : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (k->isVisible()) frei -= k->geometry().translated(r.topLeft()).adjusted(-1, -1, 1, 1);
+            int weiss = 0, andere = 0;
+            for (const QRect& f : frei)
+                for (int y = f.top(); y <= f.bottom(); ++y)
+                    for (int x = f.left(); x <= f.right(); ++x) (bild.pixel(x, y) == qRgb(255, 255, 255) ? weiss : andere)++;
+            EXPECT_GT(weiss, 50) << sp << " " << name;
+            EXPECT_EQ(andere, 0) << sp << " " << name;
+            // The outline: the left edge at half height is darker than the inside.
+            EXPECT_LT(qGray(bild.pixel(r.left(), r.center().y())), 200) << sp << " " << name;
+        }
+    }
 }

@@ -450,7 +450,8 @@ TEST(HeizenKuehlen, ControlsWhereTheDesignsPutThem) {
         {"qis_anz", 3495, 1320, 825, 255, gelb, tx, ms, 8.25, true},
         {"qh_s_anz", 3495, 1560, 825, 255, gelb, tx, ms, 8.25, true},
         {"Label40", 4680, 30, 1815, 420, 0xFFFF, tx, ms, 8.25, false},
-        {"Label41", 4680, 435, 1815, 420, 0x880000, weiss, ms, 8.25, false},
+        // Designed 420 high; a pixel more holds the tails of its second line in the font in use.
+        {"Label41", 4680, 435, 1815, 435, 0x880000, weiss, ms, 8.25, false},
         {"Gewinne_N", 4905, 870, 135, 750, hg, tx},
         {"Verluste_N", 5040, 870, 135, 750, hg, tx},
         {"Gewinne_S", 5265, 870, 135, 750, hg, tx},
