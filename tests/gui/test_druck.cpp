@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "druck_pruefen.h"
 #include "testlauf.h"
 #include "app/app.h"
 #include "platform/controls.h"
@@ -1295,25 +1296,6 @@ TEST(DruckPdf, AFileThatCannotBeWrittenIsReported) {
 
 namespace {
 
-// The filled boxes of a page that lie inside none of its outlined frames, as "x1 y1 x2 y2":
-// every bar belongs inside the frame of its chart, every legend swatch inside the legend's.
-std::vector<std::string> ausserhalbDerRahmen(const FakePrintDevice& d, int seite) {
-    const std::vector<Art> rahmen = d.aufSeite(seite, Art::Rahmen);
-    std::vector<std::string> aussen;
-    for (const Art& f : d.aufSeite(seite, Art::Flaeche)) {
-        const double l = std::min(f.x1, f.x2), r = std::max(f.x1, f.x2);
-        const double o = std::min(f.y1, f.y2), u = std::max(f.y1, f.y2);
-        bool drin = false;
-        for (const Art& k : rahmen)
-            drin = drin || (l >= std::min(k.x1, k.x2) - 1e-9 && r <= std::max(k.x1, k.x2) + 1e-9 &&
-                            o >= std::min(k.y1, k.y2) - 1e-9 && u <= std::max(k.y1, k.y2) + 1e-9);
-        if (!drin)
-            aussen.push_back(std::to_string(f.x1) + " " + std::to_string(f.y1) + " " + std::to_string(f.x2) + " " +
-                             std::to_string(f.y2));
-    }
-    return aussen;
-}
-
 // A project with `w` kWh per m² in every month as its losses, heating and cooling demand
 // (on 1 m²), its window gains and losses, and end and primary energy of that order: the
 // printout draws the figures of the last recalculation as the model holds them.
@@ -1352,14 +1334,14 @@ TEST(DruckDokument, EveryBarStaysInsideItsFrameAtTheExtremes) {
     // Its year needs more heating energy than five steps of the annual table's top row reach.
     ASSERT_GE(std::max(sng(m.q_HE_E + m.q_HE_Strom), sng(m.q_PE_E + m.q_PE_Strom)), 2500);
     for (int s = 3; s <= 8; ++s)
-        for (const std::string& b : ausserhalbDerRahmen(p.drucker, s)) ADD_FAILURE() << "page " << s << ": " << b;
+        for (const std::string& b : test::ausserhalbDerRahmen(p.drucker, s)) ADD_FAILURE() << "page " << s << ": " << b;
     for (double w : {1e6, 1e9}) {
         Druckprogramm g("rahmen_gross", "e");
         riesigerBedarf(g.m(), w);
         g.dialog()->Command1_Click();
         ASSERT_EQ(g.drucker.seiten(), 8);
         for (int s = 3; s <= 8; ++s)
-            for (const std::string& b : ausserhalbDerRahmen(g.drucker, s))
+            for (const std::string& b : test::ausserhalbDerRahmen(g.drucker, s))
                 ADD_FAILURE() << w << ", page " << s << ": " << b;
     }
 }
