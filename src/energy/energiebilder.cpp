@@ -3,7 +3,6 @@
 #include <QFontInfo>
 
 #include <QString>
-#include <algorithm>
 #include <cmath>
 
 #include "core/diagramm.h"
@@ -160,12 +159,10 @@ void MonatsuebersichtZeichnen(PictureBox& p, const Monatsenergie& me, const Mode
     for (int i = 0; i <= 3; ++i) linie(p, 27, 95 - 89.0 * i / 3, 30, 95 - 89.0 * i / 3, p.foreColor);
     if (3.0 * S >= 10000) p.setDrawFont(vbFont(QStringLiteral("Arial"), 6.75));
     p.boxFilled(0, 0, 25, 100, p.backColor());
-    // A scale label wider than the room left of x = 25 starts at the picture's left edge, so
-    // that a large number keeps its first digits, as on the other bar charts.
-    for (int i = 0; i <= 3; ++i) {
-        const QString t = QStringLiteral(" ") + QString::number(static_cast<int64_t>(i) * S);
-        diagramm::text(&p, std::max(0.0, links_rechtsbuendig(25, p.textWidth(t))), 95 - 89.0 * i / 3 - 5, t);
-    }
+    // Labels too wide for the room left of x = 25 follow the rule of the other bar charts.
+    for (int i = 0; i <= 3; ++i)
+        diagramm::tickText(&p, 25, 25, 95 - 89.0 * i / 3 - 5,
+                           QStringLiteral(" ") + QString::number(static_cast<int64_t>(i) * S));
     p.setDrawFont(monatsschrift);
 
     auto h = [S](double v) { return 30.0 * v / S; };

@@ -235,8 +235,14 @@ void PictureBox::print(const QString& text, bool newLine) {
     const QFontMetricsF fm(font_);
     const QPointF grundlinie(currentX, currentY + fm.ascent());
     p.drawText(grundlinie, text);
-    const QRectF tinte = fm.tightBoundingRect(text);
-    if (!tinte.isEmpty()) gedruckt_.push_back({text, tinte.translated(grundlinie).toAlignedRect()});
+    // Leading blanks ink nothing (tight bounds would still start at the pen): the glyphs begin
+    // after their advance.
+    int blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+    const QRectF tinte = fm.tightBoundingRect(text.mid(blanks));
+    if (!tinte.isEmpty())
+        gedruckt_.push_back({text, tinte.translated(grundlinie + QPointF(fm.horizontalAdvance(text.left(blanks)), 0))
+                                       .toAlignedRect()});
     if (newLine) {
         currentX = 0;
         currentY += fm.height();

@@ -145,10 +145,7 @@ TEST(Ergebniswerte, ResultWindowsReadWholeAtTheExtremes) {
                                           std::pair{"Klima", "A_Klima"}}) {
                 QWidget* w = l.ausgabe(knopf, fenster);
                 // The highlight of the chosen month covers its button and repeats its caption.
-                // The temperature chart's scale labels follow the chart's own placement rule,
-                // under which the widest temperatures of the hottest house start a pixel left
-                // of the picture; the check of texts printed on pictures leaves them to it.
-                pruefen(w, l.z(fenster, name(h)), {QStringLiteral("AktiverMonat"), QStringLiteral("Temperaturen")});
+                pruefen(w, l.z(fenster, name(h)), {QStringLiteral("AktiverMonat")});
                 if (h == Haus::GrossUndichtKalt && std::string(fenster) == "A_Heizen") {
                     QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
                     w->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/ergebniswerte_heizen_kalt_") +
