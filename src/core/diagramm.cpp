@@ -1,5 +1,6 @@
 #include "core/diagramm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers.h"
@@ -50,6 +51,19 @@ BalkenRahmen rahmenKuehlenMonat(int n) { return rahmen(325, 110, 89, n); }
 BalkenRahmen rahmenKuehlenJahr(int n) { return rahmen(85, 110, 89, n); }
 
 std::string skalenText(double v, int signifikant) { return dataNumber(v, signifikant); }
+
+double skalenSchriftgroesse(double groesse, double platz, const std::function<double(double)>& breite) {
+    if (breite(groesse) <= platz) return groesse;
+    // Widths grow in proportion to the size, give or take the rounding of the metrics: start
+    // from the proportional size on the quarter-point grid, then move to the largest size of
+    // that grid below the chart's own at which the label fits.
+    double s = std::floor(groesse * std::max(platz, 0.0) / breite(groesse) * 4) / 4;
+    if (!(s < groesse)) s = std::ceil(groesse * 4) / 4 - 0.25;
+    if (!(s > 1)) s = 1;
+    while (s + 0.25 < groesse && breite(s + 0.25) <= platz) s += 0.25;
+    while (s > 1 && breite(s) > platz) s -= 0.25;
+    return std::max(s, 1.0);
+}
 
 std::vector<Stapelteil> stapelVonOben(const std::vector<std::pair<double, uint32_t>>& teile) {
     std::vector<Stapelteil> out;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,13 @@ inline double monatLinks(int m) { return 35.0 + 24.0 * (m - 1); }
 // A number as a tick label shows it: shortest decimal form, a leading blank when not
 // negative (" 0", " 15", "-10"); `signifikant` digits (7 for a single-precision value).
 std::string skalenText(double v, int signifikant = 7);
+
+// The font size of a tick label that ends at its place and must keep clear of the frame line
+// to its left, with `platz` left between them: the chart's own size `groesse` when the label
+// fits at it, else the largest size on a quarter-point grid below it at which it fits (not
+// below 1 point). `breite` gives the label's width at a size, in the unit of `platz`. A label
+// that fits keeps its size exactly.
+double skalenSchriftgroesse(double groesse, double platz, const std::function<double(double)>& breite);
 
 // Text places given the measured text width: the left edge of a text centred on `mitte`, and
 // of a text whose right edge lies at `rechts`.

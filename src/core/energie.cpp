@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/diagramm.h"
 #include "core/numbers.h"
 #include "core/uebersicht.h"
 
@@ -381,19 +382,29 @@ double Monatsanteil(const Model& m, int monat) {
     return m.Monate(monat).Qh / AN / qh;
 }
 
+namespace {
+// Three steps span the axis: every largest bar below 150000 fits the table.
+const Schritttabelle kEnergieMonat{50000,
+                                   {{30000, 10000},
+                                    {15000, 5000},
+                                    {6000, 2000},
+                                    {3000, 1000},
+                                    {1500, 500},
+                                    {600, 200},
+                                    {300, 100},
+                                    {150, 50},
+                                    {60, 20},
+                                    {30, 10}}};
+}  // namespace
+
 int32_t Energie_Achsenschritt(float M) {
-    int32_t S = 50000;
-    if (M < 30000) S = 10000;
-    if (M < 15000) S = 5000;
-    if (M < 6000) S = 2000;
-    if (M < 3000) S = 1000;
-    if (M < 1500) S = 500;
-    if (M < 600) S = 200;
-    if (M < 300) S = 100;
-    if (M < 150) S = 50;
-    if (M < 60) S = 20;
-    if (M < 30) S = 10;
-    return S;
+    // A valid project reaches some 176000 kWh/(m² month) (a 2 m x 2 m house 50 m high with
+    // the poorest envelope, 20 air changes, 39.9 °C in Fairbanks and electric storage
+    // heating): above three steps of the top row the step goes on 1-2-5, so that no bar
+    // leaves the picture. The step stays a 32-bit integer; the largest 1-2-5 step it holds
+    // ends the series.
+    const double s = schrittOffen(kEnergieMonat, M, 3);
+    return s < 2e9 ? static_cast<int32_t>(s) : 2000000000;
 }
 
 Monatsenergie Monatsenergie_berechnen(const Model& m) {

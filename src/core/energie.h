@@ -112,7 +112,8 @@ struct Monatsenergie {
     int32_t S = 10;
 };
 Monatsenergie Monatsenergie_berechnen(const Model& m);
-// Axis step for the largest bar M, so that three steps hold it.
+// Axis step for the largest bar M, so that three steps hold it: 10 .. 10000 from the table,
+// 50000 from 30000 up to 150000, then 100000, 200000, 500000 ... (at most 2000000000).
 int32_t Energie_Achsenschritt(float M);
 
 // ---------------------------------------------------------------------------------------------

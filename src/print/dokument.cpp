@@ -159,10 +159,11 @@ void Druckdokument::rechtsbuendig(const QString& s, double xRechts, double y) {
     text(s, true);
 }
 
-// Tick labels 0 .. n steps, ending at xRechts, 1.5 mm above their ticks.
-void Druckdokument::skala(double xRechts, double yBasis, int n, double teilung, double stufe) {
+// Tick labels 0 .. n steps, ending at xRechts, 1.5 mm above their ticks, clear of the frame
+// line at xRahmen.
+void Druckdokument::skala(double xRechts, double xRahmen, double yBasis, int n, double teilung, double stufe) {
     for (int i = 0; i <= n; ++i)
-        rechtsbuendig(qs(druckSkalentext(sng(i * stufe))), xRechts, yBasis - teilung * i - 1.5);
+        drucke_skalentext(d_, qs(druckSkalentext(sng(i * stufe))), xRechts, yBasis - teilung * i - 1.5, xRahmen);
 }
 
 // --- The run ---
@@ -494,7 +495,7 @@ void Druckdokument::Diagramm_Stunden() {
     text(u8(kMonatszeile[en()]), true);
     for (int i = 0; i <= 4; ++i) linie(34, 205 - 15 * i, 35, 205 - 15 * i);
     zeileBei(29, 140, titel);
-    skala(33.5, 205, 4, 15, 200);
+    skala(33.5, 25, 205, 4, 15, 200);
     for (int mo = 1; mo <= 12; ++mo) {
         const double x = 36 + 8 * (mo - 1);
         saeule(x, x + 6, s.heiz[mo], s.null[mo], s.ueber[mo], 200);
@@ -506,7 +507,7 @@ void Druckdokument::Diagramm_Stunden() {
     text(T("Jahressumme", "annual sum"), true);
     for (int i = 0; i <= 4; ++i) linie(149, 205 - 15 * i, 150, 205 - 15 * i);
     zeileBei(144, 140, titel);
-    skala(148.5, 205, 4, 15, 2200);
+    skala(148.5, 140, 205, 4, 15, 2200);
     saeule(154, 168, s.summeHeiz, s.summeNull, s.summeUeber, 2200);
 
     legende(215, 255, 218, T("Legende:", "Legend:"));
@@ -588,7 +589,7 @@ void Druckdokument::Diagramm_Monatbilanz() {
     for (int i = 0; i <= 5; ++i) linie(34, 205 - 12 * i, 35, 205 - 12 * i);
     zeileBei(31.5, 140, QStringLiteral("kWh/(m² ") + qs(m_.Text_Monat) + QLatin1Char(')'));
     const double stufe = druckStufeMonatsbilanz(druckBilanzMaximum(m_));
-    skala(33.5, 205, 5, 12, stufe);
+    skala(33.5, 25, 205, 5, 12, stufe);
     auto y = [stufe](double v) { return 205 - v / stufe * 60 / 5; };
     for (int mo = 1; mo <= 12; ++mo) {
         const DruckBilanzzeile z = druckBilanzMonat(m_, mo);
@@ -609,7 +610,7 @@ void Druckdokument::Diagramm_Jahresbilanz() {
     for (int i = 0; i <= 5; ++i) linie(149, 205 - 12 * i, 150, 205 - 12 * i);
     zeileBei(143, 140, QStringLiteral("kWh/(m² a)"));
     const double stufe = druckStufeJahresbilanz(m_.q_max_Jahresbilanz);
-    skala(148.5, 205, 5, 12, stufe);
+    skala(148.5, 140, 205, 5, 12, stufe);
     auto y = [stufe](double v) { return 205 - v / stufe * 60 / 5; };
     const double tr = m_.qtrs, inf = m_.qinfs, qi = m_.qis, qsol = m_.qsols, qh = m_.qh_s;
     d_.fillBox(151, 205, 160, y(tr), kCyan);
@@ -690,7 +691,7 @@ void Druckdokument::Diagramm_Kuehlen() {
         for (const auto& [v, x] : werte)
             if (v > max) max = v;
         const double stufe = g.stunden ? druckStufeUeberwaermung(max) : druckStufeMonatsbilanz(max);
-        skala(g.x0 - 1.5, b, g.n, 30.0 / g.n, stufe);
+        skala(g.x0 - 1.5, g.links, b, g.n, 30.0 / g.n, stufe);
         for (const auto& [v, x] : werte)
             if (v > 0) d_.fillBox(x, b, x + (jahr ? 14 : 6), b - (v / stufe) * 30 / g.n, g.farbe);
     }
@@ -791,7 +792,7 @@ void Druckdokument::Diagramm_Fenster() {
     zeileBei(x0 - 5, 136, QStringLiteral("kWh/a"));
     const DruckFensterbilanz f = druckFensterbilanz(m_);
     const double stufe = druckStufeFenster(f.maximum);
-    skala(x0 - 1.5, 201, 5, 12, stufe);
+    skala(x0 - 1.5, 25, 201, 5, 12, stufe);
     for (size_t i = 0; i < 4; ++i) {
         const double x = x0 + 4 + 30 * static_cast<double>(i);
         d_.fillBox(x, 201, x + 10, 201 - f.gewinne[i] / stufe * 60 / 5, kGelb);
@@ -913,14 +914,14 @@ void Druckdokument::Diagramm_Heizenergie() {
     }
     // The largest stacked month, end or primary energy, as the energy window's chart finds it.
     const double stufeMonat = druckStufeEnergieMonat(werte.M);
-    skala(33.5, 235, 5, 4, stufeMonat);
+    skala(33.5, 25, 235, 5, 4, stufeMonat);
     for (int mo = 1; mo <= 12; ++mo) balken(36 + 8 * (mo - 1), 3, monat[static_cast<size_t>(mo)], stufeMonat);
 
     rahmen(140, 175, 150, 172, T("Jahresbedarf", "Yearly amount"), 153.5);
     zeileBei(150 - d_.textWidth(einheit) / 2, 210, einheit);
     const float jahr = std::max(sng(summe.e + summe.a), sng(summe.p + summe.q));
     const double stufeJahr = druckStufeEnergieJahr(jahr);
-    skala(148.5, 235, 5, 4, stufeJahr);
+    skala(148.5, 140, 235, 5, 4, stufeJahr);
     balken(151, 9, summe, stufeJahr);
 
     legende(243, 258, 246, T("Legende:", "Legend:"));
@@ -1008,7 +1009,7 @@ void Druckdokument::Diagramm_Kuehlenergie() {
         sp = sng(sp + k.p);
     }
     const double stufeMonat = druckStufeEnergieMonat(hoechste);
-    skala(33.5, 220, 5, 12, stufeMonat);
+    skala(33.5, 25, 220, 5, 12, stufeMonat);
     for (int mo = 1; mo <= 12; ++mo) {
         const kelo::Kuehlenergie& k = monat[static_cast<size_t>(mo)];
         balken(36 + 8 * (mo - 1), 3, 0, k.e, k.p, stufeMonat);
@@ -1016,7 +1017,7 @@ void Druckdokument::Diagramm_Kuehlenergie() {
     rahmen(140, 175, 150, 172, T("Jahresbedarf", "Yearly amount"), 153.5);
     zeileBei(150 - d_.textWidth(einheit) / 2, 155, einheit);
     const double stufeJahr = druckStufeEnergieJahr(sp);
-    skala(148.5, 220, 5, 12, stufeJahr);
+    skala(148.5, 140, 220, 5, 12, stufeJahr);
     balken(151, 9, 2, se, sp, stufeJahr);
 
     legende(230, 255, 233, T("Legende:", "Legend:"));

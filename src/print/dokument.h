@@ -93,7 +93,7 @@ private:
     void linie(double x1, double y1, double x2, double y2);
     void waagrecht(double y);
     void senkrecht(std::initializer_list<double> xs, double y1, double y2);
-    void skala(double xRechts, double yBasis, int n, double teilung, double stufe);
+    void skala(double xRechts, double xRahmen, double yBasis, int n, double teilung, double stufe);
     void rechtsbuendig(const QString& s, double xRechts, double y);
 
     PrintDevice& d_;

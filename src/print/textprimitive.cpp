@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/diagramm.h"
 #include "core/numbers.h"
 #include "platform/printdevice.h"
 
@@ -52,6 +53,25 @@ void drucke_text_rechts(PrintDevice& d, const QString& text, double x) {
             d.print(QString(c), false);
         }
     }
+}
+
+void drucke_skalentext(PrintDevice& d, const QString& text, double x, double y, double xRahmen) {
+    const DruckFont voll = d.font();
+    // Leading and trailing blanks print nothing: only the visible digits must clear the line.
+    const QString sichtbar = text.trimmed();
+    const double groesse = skalenSchriftgroesse(voll.size, x - xRahmen - 0.5, [&](double g) {
+        DruckFont f = voll;
+        f.size = g;
+        return druckTextbreite(sichtbar, f);
+    });
+    if (groesse != voll.size) {
+        d.setFontSize(groesse);
+        y += (druckOberlaenge(voll) - druckOberlaenge(d.font())) / 2;
+    }
+    d.CurrentX = x - d.textWidth(text);
+    d.CurrentY = y;
+    d.print(text, true);
+    d.setFontSize(voll.size);
 }
 
 QStringList Zeilenumbruch(const PrintDevice& d, const QString& text, double breite) {

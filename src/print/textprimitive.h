@@ -22,6 +22,13 @@ void drucke_zahl_rechts(PrintDevice& d, int32_t wert, double x, int stellen, cha
 // marks are not printed.
 void drucke_text_rechts(PrintDevice& d, const QString& text, double x);
 
+// Prints the tick label `text` right-aligned at x with its top at y and ends the line. A label
+// whose visible part would come closer than 0.5 mm to the chart's frame line at `xRahmen`
+// (or cross it) is printed at the largest smaller size that keeps it clear
+// (skalenSchriftgroesse), its middle at the height of the full-size label's; the size is
+// restored afterwards. A label that fits prints exactly as any right-aligned line.
+void drucke_skalentext(PrintDevice& d, const QString& text, double x, double y, double xRahmen);
+
 // The lines of `text` in the current font, none wider than `breite` mm unless a single run
 // is: the text is cut after every blank and hyphen and the runs are joined greedily; a
 // hyphen and blank ("Auslegungs- ") vanish when the two halves come onto one line, unless the

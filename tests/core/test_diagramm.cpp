@@ -110,3 +110,35 @@ TEST(Diagramm, AnOutgrownTopRowContinuesOneTwoFive) {
         EXPECT_GE(m, 5 * s / 2.5 - 1e-9 * m) << m;  // and is no coarser than the next 1-2-5 value needs
     }
 }
+
+// A tick label keeps its chart's size while it fits its room; one that does not fit takes the
+// largest quarter-point size at which it does. Widths here grow in proportion to the size
+// (digits of 0.196 mm per point, as Arial's), or a little faster where metrics round up.
+TEST(Diagramm, ATickLabelThatDoesNotFitTakesTheLargestSizeThatDoes) {
+    auto ziffern = [](int n) { return [n](double g) { return n * 0.196 * g; }; };
+    struct {
+        int stellen;
+        double platz;
+        double erwartet;
+    } faelle[] = {
+        {5, 8.0, 8},      // "50000" (7.84 mm at 8 pt) fits 8 mm: unchanged
+        {5, 7.84, 8},     // exactly as wide as its room still fits
+        {6, 8.0, 6.75},   // "100000": 9.408 mm; 8 pt * 8 / 9.408 = 6.80 pt, down to the quarter
+        {7, 8.0, 5.75},   // "1000000": 10.976 mm; 5.83 pt
+        {8, 23.0, 8},     // the window chart's room holds eight digits
+        {3, 0.5, 1},      // nothing fits: the smallest size
+    };
+    for (auto f : faelle)
+        EXPECT_EQ(skalenSchriftgroesse(8, f.platz, ziffern(f.stellen)), f.erwartet) << f.stellen << " " << f.platz;
+    for (int stellen = 6; stellen <= 9; ++stellen) {
+        const double g = skalenSchriftgroesse(8, 8.0, ziffern(stellen));
+        EXPECT_LE(ziffern(stellen)(g), 8.0) << stellen;
+        EXPECT_GT(ziffern(stellen)(g + 0.25), 8.0) << stellen;
+    }
+    // Metrics that round every width up to the next 0.25 mm: the size steps down until it fits.
+    auto gerundet = [](double g) { return std::ceil(6 * 0.196 * g * 4) / 4; };
+    const double g = skalenSchriftgroesse(8, 8.0, gerundet);
+    EXPECT_LE(gerundet(g), 8.0);
+    EXPECT_GT(gerundet(g + 0.25), 8.0);
+    EXPECT_EQ(g, 6.75);
+}

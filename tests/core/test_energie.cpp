@@ -415,6 +415,25 @@ TEST(Energie, AxisStepAtItsThresholds) {
     for (const Fall& f : faelle) EXPECT_EQ(Energie_Achsenschritt(f.M), f.S) << f.M;
 }
 
+// Three steps of the top row hold every largest bar below 150000; from there the step goes on
+// 1-2-5, so that three steps always reach beyond the bar: the poorest valid house in Fairbanks
+// with electric storage heating (175857 kWh/(m² month)) takes 100000. The step stays a 32-bit
+// integer: 2000000000 is its last.
+TEST(Energie, AxisStepGoesOnBeyondItsTable) {
+    struct Fall {
+        float M;
+        int32_t S;
+    };
+    const Fall faelle[] = {{149999, 50000},    {150000, 100000},       {175857, 100000},
+                           {299999, 100000},   {300000, 200000},       {599999, 200000},
+                           {600000, 500000},   {1.5e6f, 1000000},      {2.9e6f, 1000000},
+                           {3e6f, 2000000},    {5.99e9f, 2000000000},  {1e12f, 2000000000}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Energie_Achsenschritt(f.M), f.S) << f.M;
+        if (f.M < 6e9f) EXPECT_GT(3.0 * f.S, f.M) << f.M;
+    }
+}
+
 TEST(Energie, MonthlyChartSpreadsTheYearByHeatingDemand) {
     Model m = anlage(1, 1, 2, 100, 0);
     // 60 % of the demand in January, 40 % in December, none in summer (and one negative

@@ -60,6 +60,20 @@ QString ausfuehren(const QString& programm, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Prints every page of `p` on the PDF printer `pdf` into `name`.pdf in the picture folder and
+// leaves pages `von` to `bis` beside it as `name`-k.png at `dpi` dots per inch.
+void druckeAlsBilder(Druckprogramm& p, QtPrintDevice& pdf, const QString& name, int von, int bis, int dpi) {
+    const QString datei = bildordner() + name + QStringLiteral(".pdf");
+    QFile::remove(datei);
+    p.dialogs.fileAnswers.push_back(datei);
+    pdf.setAusgabedatei(QString());
+    p.dialog()->Command1_Click();
+    ASSERT_TRUE(QFile::exists(datei)) << qPrintable(name);
+    ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                            QString::number(von), QStringLiteral("-l"), QString::number(bis),
+                                            QStringLiteral("-png"), datei, bildordner() + name});
+}
+
 }  // namespace
 
 TEST(DruckPdf, AllPagesInBothLanguages) {
@@ -1364,15 +1378,7 @@ TEST(DruckPdf, ExtremeProjectsPrintTheirBarsInsideTheFrames) {
         else
             test::hohesUndichtesHaus(*p.app, p.dir);
         const QString name = QStringLiteral("druck_extrem_") + QString::fromLatin1(f.name);
-        const QString datei = bildordner() + name + QStringLiteral(".pdf");
-        QFile::remove(datei);
-        p.dialogs.fileAnswers.push_back(datei);
-        pdf->setAusgabedatei(QString());
-        p.dialog()->Command1_Click();
-        ASSERT_TRUE(QFile::exists(datei)) << f.name;
-        ausfuehren(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
-                                                QStringLiteral("6"), QStringLiteral("-l"), QStringLiteral("7"),
-                                                QStringLiteral("-png"), datei, bildordner() + name});
+        druckeAlsBilder(p, *pdf, name, 6, 7, 90);
         const QImage seite7(bildordner() + name + QStringLiteral("-7.png"));
         ASSERT_FALSE(seite7.isNull()) << f.name;
         ASSERT_FALSE(QImage(bildordner() + name + QStringLiteral("-6.png")).isNull()) << f.name;
@@ -1520,4 +1526,137 @@ TEST(DruckPdf, TheFileNamedInThePrintDialogIsUsedWithoutAskingAgain) {
     ASSERT_EQ(dialoge.calls.size(), 2u);
     EXPECT_EQ(dialoge.calls[1].kind, FakeDialogs::Call::Save);
     EXPECT_EQ(dialoge.calls[1].file.startFolder, dialoge.datei);
+}
+
+namespace {
+
+// The texts of a page that leave the page or cross a frame line or a table's vertical line
+// with their visible part (blanks print nothing), as "'text' from..to at y".
+QStringList kreuzendeTexte(const FakePrintDevice& d, int seite) {
+    struct Kante {
+        double x, oben, unten;
+    };
+    std::vector<Kante> kanten;
+    for (const Art& k : d.aufSeite(seite, Art::Rahmen))
+        for (double x : {k.x1, k.x2}) kanten.push_back({x, std::min(k.y1, k.y2), std::max(k.y1, k.y2)});
+    for (const Art& k : d.aufSeite(seite, Art::Linie))
+        if (k.x1 == k.x2) kanten.push_back({k.x1, std::min(k.y1, k.y2), std::max(k.y1, k.y2)});
+    QStringList r;
+    for (const Art& t : d.aufSeite(seite, Art::Text)) {
+        const QString sichtbar = t.text.trimmed();
+        if (sichtbar.isEmpty()) continue;
+        const int vorne = static_cast<int>(t.text.indexOf(sichtbar));
+        const double links = t.x1 + druckTextbreite(t.text.left(vorne), t.font);
+        const double rechts = links + druckTextbreite(sichtbar, t.font);
+        const double oben = t.y1, unten = t.y1 + druckOberlaenge(t.font);
+        bool kreuzt = links < 0 || rechts > d.scaleWidth();
+        for (const Kante& k : kanten) kreuzt = kreuzt || (links < k.x && k.x < rechts && oben < k.unten && k.oben < unten);
+        if (kreuzt) r << QStringLiteral("'%1' %2..%3 at %4").arg(t.text).arg(links).arg(rechts).arg(oben);
+    }
+    return r;
+}
+
+// The tick labels of a page: a blank and a number.
+std::vector<Art> skalentexte(const FakePrintDevice& d, int seite) {
+    static const QRegularExpression zahl(QStringLiteral("^ [0-9E+.]+$"));
+    std::vector<Art> r;
+    for (const Art& t : d.aufSeite(seite, Art::Text))
+        if (zahl.match(t.text).hasMatch()) r.push_back(t);
+    return r;
+}
+
+}  // namespace
+
+// The largest figures valid inputs reach: the poorest 2 m x 2 m house 50 m high in Fairbanks
+// (up to 1446020 kWh/(m² a) of primary energy, 175857 in its largest month, losses of 58619
+// per m² in a month), the same on 50 m x 50 m (847 million kWh/a of primary energy, window
+// losses of 5.4 million kWh/a on one facade) and the hottest house in Phoenix (a cooling demand
+// of 115340 kWh/(m² a), 692042 of primary energy). On pages 3 to 8 every tick label and every
+// table number lies inside the page and keeps clear of its frame and cell lines: the labels
+// of six and seven digits that no longer fit at 8 pt are printed smaller, every other tick
+// label keeps its 8 pt.
+TEST(DruckDokument, TickLabelsAndTableNumbersStayClearOfTheirLinesAtTheExtremes) {
+    struct Fall {
+        const char* name;
+        int art;  // 0 the poorest house (seite 20 or 500), 1 the hottest
+        int seite;
+        int kleineSeite;  // a page with labels printed smaller
+    } faelle[] = {{"kalt_klein", 0, 20, 7}, {"kalt_gross", 0, 500, 7}, {"heiss", 1, 20, 8}};
+    for (const Fall& f : faelle)
+        for (const char* sprache : {"d", "e"}) {
+            SCOPED_TRACE(std::string(f.name) + " " + sprache);
+            Druckprogramm p(std::string("skala_") + f.name, sprache);
+            if (f.art == 0)
+                test::kaeltestesHaus(*p.app, p.dir, f.seite);
+            else
+                test::heissestesHaus(*p.app, p.dir);
+            const Model& m = p.m();
+            ASSERT_FLOAT_EQ(m.h, 50.0f);
+            ASSERT_FLOAT_EQ(m.l, f.seite / 10.0f);
+            p.dialog()->Command1_Click();
+            ASSERT_EQ(p.drucker.seiten(), 8);
+            int kleiner = 0;
+            for (int s = 3; s <= 8; ++s) {
+                for (const QString& k : kreuzendeTexte(p.drucker, s)) ADD_FAILURE() << "page " << s << ": " << qPrintable(k);
+                for (const Art& t : skalentexte(p.drucker, s)) {
+                    const double breite8 = druckTextbreite(t.text.trimmed(), DruckFont{t.font.name, 8});
+                    // A label of the right size: 8 pt where it fits, smaller only where it does not.
+                    if (t.font.size < 8) {
+                        ++kleiner;
+                        EXPECT_GT(breite8, 8.0) << qPrintable(t.text);
+                        EXPECT_GE(t.font.size, 5.5) << qPrintable(t.text);
+                        EXPECT_EQ(std::fmod(t.font.size * 4, 1.0), 0.0) << t.font.size;
+                    } else {
+                        EXPECT_EQ(t.font.size, 8) << qPrintable(t.text);
+                    }
+                }
+            }
+            EXPECT_GT(kleiner, 0);
+            bool klein = false;
+            for (const Art& t : skalentexte(p.drucker, f.kleineSeite)) klein = klein || t.font.size < 8;
+            EXPECT_TRUE(klein) << "page " << f.kleineSeite;
+        }
+}
+
+// The default project prints every tick label of pages 3 to 8 at 8 pt, right-aligned to its
+// place, and no text of those pages crosses a line.
+TEST(DruckDokument, TickLabelsOfAnOrdinaryProjectKeepTheirSize) {
+    Druckprogramm p("skala_normal", "d");
+    p.dialog()->Command1_Click();
+    ASSERT_EQ(p.drucker.seiten(), 8);
+    for (int s = 3; s <= 8; ++s) {
+        EXPECT_TRUE(kreuzendeTexte(p.drucker, s).isEmpty()) << s;
+        const std::vector<Art> labels = skalentexte(p.drucker, s);
+        EXPECT_FALSE(labels.empty()) << s;
+        for (const Art& t : labels) {
+            EXPECT_EQ(t.font.size, 8) << qPrintable(t.text);
+            const double rechts = t.x1 + druckTextbreite(t.text, t.font);
+            bool anSeinemPlatz = false;
+            for (double x : {33.5, 148.5, 48.5}) anSeinemPlatz = anSeinemPlatz || std::abs(rechts - x) < 1e-9;
+            EXPECT_TRUE(anSeinemPlatz) << qPrintable(t.text) << " " << rechts;
+        }
+    }
+}
+
+// The extreme projects printed to PDF: pages 3 to 8 of the poorest house in Fairbanks and of
+// the hottest in Phoenix are left as pictures to look at.
+TEST(DruckPdf, ExtremeProjectsPrintWholeTickLabels) {
+    struct Fall {
+        const char* name;
+        const char* sprache;
+        bool heiss;
+    } faelle[] = {{"kalt", "d", false}, {"heiss", "e", true}};
+    for (const Fall& f : faelle) {
+        auto* pdf = new QtPrintDevice;
+        std::unique_ptr<QtPrintDevice> halter(pdf);
+        Druckprogramm p(std::string("pdf_skala_") + f.name, f.sprache, pdf);
+        if (f.heiss)
+            test::heissestesHaus(*p.app, p.dir);
+        else
+            test::kaeltestesHaus(*p.app, p.dir);
+        const QString name = QStringLiteral("druck_skala_") + QString::fromLatin1(f.name);
+        druckeAlsBilder(p, *pdf, name, 3, 8, 150);
+        for (int s = 3; s <= 8; ++s)
+            EXPECT_FALSE(QImage(bildordner() + name + QStringLiteral("-%1.png").arg(s)).isNull()) << f.name << " " << s;
+    }
 }

@@ -399,6 +399,46 @@ TEST(Energie, MonthlyChartShowsStackedBarsPerMonth) {
     EXPECT_EQ(p->point(38, 93), kEndenergie);
 }
 
+// The valid project with the largest monthly energy: the coldest month's primary energy of the poorest
+// 2 m x 2 m house in Fairbanks with electric storage heating lies beyond three steps of the
+// table's top row (150000), so the step goes on to 100000 and the bar ends inside the axis;
+// no bar colour shows above the axis top in any month. Screenshots in both languages.
+TEST(Energie, TheBarsOfTheLargestValidDemandStayInsideTheChart) {
+    for (const char* sprache : {"d", "e"}) {
+        Lauf l(std::string("en_extrem_") + sprache, sprache);
+        test::kaeltestesHaus(*l.app, l.dir);
+        l.zeigen();
+        const Model& m = l.m();
+        ASSERT_EQ(m.Klimadatei, "fairbanks.met");
+        ASSERT_FLOAT_EQ(m.A_N, 3.2f);
+        ASSERT_FLOAT_EQ(m.Ti, 39.9f);
+        ASSERT_EQ(m.Anlage, 9);
+        const Monatsenergie me = Monatsenergie_berechnen(m);
+        ASSERT_GT(me.M, 150000.0f);
+        EXPECT_EQ(me.S, 100000);
+        int gross = 1;
+        for (int mon = 1; mon <= 12; ++mon)
+            if (me.P(mon) == me.M) gross = mon;
+        ASSERT_EQ(me.P(gross), me.M);
+        PictureBox* p = l.c<PictureBox>("Monatsübersicht_Energieträger");
+        // The largest month's primary energy bar ends at 95 - 30 M / S, some 42 pixels down.
+        const double oben = 95 - 30.0 * me.M / me.S;
+        ASSERT_GT(oben, 5.0);
+        const int x = 45 + 24 * (gross - 1) + 4;
+        EXPECT_EQ(p->point(x, static_cast<int>(std::ceil(oben)) + 1), kPrimaerenergie) << oben;
+        EXPECT_NE(p->point(x, static_cast<int>(std::floor(oben)) - 1), kPrimaerenergie) << oben;
+        EXPECT_EQ(p->point(x - 10, static_cast<int>(std::ceil(95 - 30.0 * me.E(gross) / me.S)) + 1), kEndenergie);
+        const QImage bild = p->image();
+        for (int y = 0; y < 5; ++y)
+            for (int x = 30; x < bild.width(); ++x) {
+                const uint32_t c = vbValue(QColor(bild.pixel(x, y)));
+                ASSERT_TRUE(c != kEndenergie && c != kPrimaerenergie && c != kHilfsenergie && c != kPrimaerHilfsenergie)
+                    << x << " " << y;
+            }
+        l.foto(l.w, QStringLiteral("e_energie_extrem_") + QString::fromLatin1(sprache));
+    }
+}
+
 TEST(Energie, ChangingAnInputRedrawsTheVisibleEnergyWindow) {
     Lauf l("en_eingabe");
     l.zeigen();
