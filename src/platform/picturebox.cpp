@@ -98,6 +98,7 @@ void PictureBox::cls() {
     sync();
     image_.fill(rgb(backColor_));
     gedruckt_.clear();
+    kaestenNachDruck_.clear();
     currentX = currentY = 0;
     update();
 }
@@ -165,9 +166,7 @@ void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t 
         std::fill(zeile + r.left(), zeile + r.right() + 1, c);
     }
     // Texts the box paints over are gone from the picture.
-    gedruckt_.erase(std::remove_if(gedruckt_.begin(), gedruckt_.end(),
-                                   [&](const GedruckterText& t) { return r.contains(t.tinte & image_.rect()); }),
-                    gedruckt_.end());
+    if (!gedruckt_.empty()) kaestenNachDruck_.emplace_back(r, gedruckt_.size());
     currentX = x2;
     currentY = y2;
     update();
@@ -235,14 +234,7 @@ void PictureBox::print(const QString& text, bool newLine) {
     const QFontMetricsF fm(font_);
     const QPointF grundlinie(currentX, currentY + fm.ascent());
     p.drawText(grundlinie, text);
-    // Leading blanks ink nothing (tight bounds would still start at the pen): the glyphs begin
-    // after their advance.
-    int blanks = 0;
-    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
-    const QRectF tinte = fm.tightBoundingRect(text.mid(blanks));
-    if (!tinte.isEmpty())
-        gedruckt_.push_back({text, tinte.translated(grundlinie + QPointF(fm.horizontalAdvance(text.left(blanks)), 0))
-                                       .toAlignedRect()});
+    gedruckt_.push_back({text, grundlinie, font_});
     if (newLine) {
         currentX = 0;
         currentY += fm.height();
@@ -250,6 +242,27 @@ void PictureBox::print(const QString& text, bool newLine) {
         currentX += fm.horizontalAdvance(text);
     }
     update();
+}
+
+std::vector<PictureBox::GedruckterText> PictureBox::gedruckteTexte() const {
+    std::vector<GedruckterText> texte;
+    for (size_t i = 0; i < gedruckt_.size(); ++i) {
+        const Druck& d = gedruckt_[i];
+        // Leading blanks ink nothing (tight bounds would still start at the pen): the glyphs
+        // begin after their advance.
+        int blanks = 0;
+        while (blanks < d.text.size() && d.text[blanks] == QLatin1Char(' ')) ++blanks;
+        const QFontMetricsF fm(d.schrift);
+        const QRectF tinte = fm.tightBoundingRect(d.text.mid(blanks));
+        if (tinte.isEmpty()) continue;
+        const QRect r =
+            tinte.translated(d.grundlinie + QPointF(fm.horizontalAdvance(d.text.left(blanks)), 0)).toAlignedRect();
+        bool uebermalt = false;
+        for (const auto& [kasten, davor] : kaestenNachDruck_)
+            uebermalt = uebermalt || (davor > i && kasten.contains(r & image_.rect()));
+        if (!uebermalt) texte.push_back({d.text, r});
+    }
+    return texte;
 }
 
 double PictureBox::textWidth(const QString& text) const {

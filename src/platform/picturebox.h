@@ -79,13 +79,14 @@ public:
     // the drawing area from there, as far left as it must to end inside it (never left of 0):
     // a caption placed for a narrower font keeps its last letters.
     double linksImBild(double x, const QString& text) const;
-    // A text printed since the last clear, with the rectangle its glyphs ink in pixels of
-    // the drawing area, where the picture may cut it.
+    // A text printed since the last clear and not painted over by a filled box since, with
+    // the rectangle its glyphs ink in pixels of the drawing area, where the picture may cut it.
     struct GedruckterText {
         QString text;
         QRect tinte;
     };
-    const std::vector<GedruckterText>& gedruckteTexte() const { return gedruckt_; }
+    // Measured on asking only: a chart prints dozens of texts per drawing.
+    std::vector<GedruckterText> gedruckteTexte() const;
     double textHeight(const QString& text = QStringLiteral("X")) const;
 
     // Copies a picture into the drawing area at (x, y).
@@ -120,7 +121,14 @@ private:
     Border border_ = Border::Fixed3D;
     uint32_t backColor_ = 0x00FFFFFF;
     QFont font_;
-    std::vector<GedruckterText> gedruckt_;
+    // What was printed and which boxes were filled after it, for gedruckteTexte().
+    struct Druck {
+        QString text;
+        QPointF grundlinie;
+        QFont schrift;
+    };
+    std::vector<Druck> gedruckt_;
+    std::vector<std::pair<QRect, size_t>> kaestenNachDruck_;  // a box and the prints before it
 };
 
 }  // namespace kelo
