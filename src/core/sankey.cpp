@@ -176,11 +176,16 @@ SankeyHeizenMasse sankeyHeizenMasse(const Model& m, int h, int sh) {
         kandidaten[3] = qs + qh + qi;
     }
     double s = Massstab(kandidaten[0], 20, sh);
+    double groesster = kandidaten[0];
     for (int i = 1; i < 4; ++i) {
         const double k = Massstab(kandidaten[i], 20, sh);
         if (k > s) s = k;
+        groesster = std::max(groesster, kandidaten[i]);
     }
-    if (!(s > 0)) s = 1;
+    // A house without demand and without gains holds only the demand's floor of 1e-10 and the
+    // energy formed from it: scaled to the height, these traces would fill the picture with
+    // bands. Flows of no measurable size draw at the scale of 1, as a diagram of nothing does.
+    if (!(s > 0) || groesster < kKeinMessbarerFluss) s = 1;
     // A renewable share comes down at x = 70 - its width and bends in around x = 80. Where
     // the scale of the height would start it left of the picture, the scale is widened until
     // the share is no wider than 65 pixels (64 from the scale, one more from the rounding

@@ -142,6 +142,9 @@ struct SankeyHeizenMasse {
     int y0 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, y5 = 0, yA = 0;
 };
 
+// The largest scale candidate below which a heating diagram has nothing to show, kWh/(m² a).
+constexpr double kKeinMessbarerFluss = 1e-6;
+
 // Scale, widths and reference lines of the heating diagram on a picture of height `h` with
 // its border and `sh` without. The scale is the largest of the candidate sums that must fit
 // the height. Only where that scale would start a renewable share (primary below end energy)

@@ -600,6 +600,28 @@ TEST(SankeyHeizen, OnlyAShareLeftOfThePictureWidensTheScale) {
     }
 }
 
+// A house without heating demand and without gains: the demand's floor of 1e-10 and the end
+// and primary energy formed from it are all the diagram holds. Such traces draw no band wider
+// than the one pixel a rounding toward minus infinity gives, whatever the boiler; a demand of
+// a thousandth of a kWh is measured and scaled as any other.
+TEST(SankeyHeizen, TracesOfTheDemandsFloorDrawNoBands) {
+    for (float eg : {0.9f, 1.08f, 1.3f}) {
+        const float qh = 1e-10f;
+        const Model m = heizmodell(qh, 0, 0, 0, 0, sng(qh * eg), 0, sng(qh * eg * 1.1), 0);
+        const SankeyHeizenMasse g = sankeyHeizenMasse(m);
+        EXPECT_EQ(g.s, 1) << eg;
+        for (int w : {g.wP, g.wU, g.wE, g.wV, g.wH, g.wI, g.wS, g.wL, g.wT}) {
+            EXPECT_LE(w, 0) << eg;
+            EXPECT_GE(w, -1) << eg;
+        }
+        erwarteImBild(sankeyHeizen(m));
+    }
+    const Model messbar = heizmodell(1e-3f, 0, 0, 0, 0, 1.08e-3f, 0, 1.188e-3f, 0);
+    const SankeyHeizenMasse g = sankeyHeizenMasse(messbar);
+    EXPECT_LT(g.s, 1e-4);
+    EXPECT_GT(g.wH, 100);  // the demand fills most of the height
+}
+
 // --- Cooling ---
 
 TEST(SankeyKuehlen, WidthsWithEfficiency2p5) {
