@@ -18,7 +18,6 @@ namespace kelo {
 
 // The steps of the overview's demand charts; the cooling window shares them. A largest value
 // that five steps of the top row no longer reach goes on 1-2-5 (schrittOffen).
-
 extern const Schritttabelle kSchrittMonatsbilanz;
 extern const Schritttabelle kSchrittJahrbilanz;
 

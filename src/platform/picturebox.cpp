@@ -165,8 +165,15 @@ void PictureBox::boxFilled(double x1, double y1, double x2, double y2, uint32_t 
         QRgb* zeile = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(zeile + r.left(), zeile + r.right() + 1, c);
     }
-    // Texts the box paints over are gone from the picture.
-    if (!gedruckt_.empty()) kaestenNachDruck_.emplace_back(r, gedruckt_.size());
+    // Texts the box paints over are gone from the picture. A box over the whole picture (a
+    // picture cleared that way on every redraw) forgets them at once, so that the record
+    // does not grow with every redraw.
+    if (r == image_.rect()) {
+        gedruckt_.clear();
+        kaestenNachDruck_.clear();
+    } else if (!gedruckt_.empty()) {
+        kaestenNachDruck_.emplace_back(r, gedruckt_.size());
+    }
     currentX = x2;
     currentY = y2;
     update();
