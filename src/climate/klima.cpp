@@ -307,9 +307,14 @@ void E_Klima::regionsbildZeigen(int n) {
 
 void E_Klima::Eingaben_anzeigen() {
     const int vorher = ladungen_;
+    // A project without a source of its own (only a hand-edited file has none) takes the
+    // source that holds its climate file, rather than whichever source was shown before.
+    Model& m = app.model();
+    if (m.Klimawahl < 1 || m.Klimawahl > 3)
+        m.Klimawahl = static_cast<int16_t>(quelleVonDatei(m, stationen_, m.Klimadatei));
     OptionButton* opt = nullptr;
     void (E_Klima::*prozedur)() = nullptr;
-    switch (app.model().Klimawahl) {
+    switch (m.Klimawahl) {
         case 1: opt = Option1, prozedur = &E_Klima::Option1_Click; break;
         case 2: opt = Option2, prozedur = &E_Klima::Option2_Click; break;
         case 3: opt = Option3, prozedur = &E_Klima::Option3_Click; break;

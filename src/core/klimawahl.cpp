@@ -186,6 +186,13 @@ int regionVonDatei(const Model& m, const std::string& datei) {
     return 0;
 }
 
+int quelleVonDatei(const Model& m, const StationTabelle& t, const std::string& datei) {
+    if (regionVonDatei(m, datei) > 0) return 1;
+    if (stationsZeile(t.europa, datei) >= 0) return 2;
+    if (stationsZeile(t.welt, datei) >= 0) return 3;
+    return 1;
+}
+
 PlzTaste plzTaste(const std::string& text, int zeichen) {
     if (zeichen == 13) return PlzTaste::Suchen;
     if (zeichen != 8 && (zeichen < '0' || zeichen > '9')) return PlzTaste::Verwerfen;

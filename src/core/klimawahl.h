@@ -52,6 +52,10 @@ std::string dateiAufPlatte(const std::string& ordner, const std::string& datei);
 int stationsZeile(const std::vector<Station>& gruppe, const std::string& datei);
 // The region 1..12 whose file is `datei` (exact comparison; the first of equal ones), or 0.
 int regionVonDatei(const Model& m, const std::string& datei);
+// The climate source that holds `datei`: 1 for a region file, 2 for a station of the Europe
+// group, 3 for any other station, and 1 for a file the table does not know (the German
+// source then falls back to its default region).
+int quelleVonDatei(const Model& m, const StationTabelle& t, const std::string& datei);
 
 // --- The postcode box ---
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/eingaben.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
 
@@ -11,8 +12,8 @@ namespace kelo {
 
 namespace {
 
-// One line of the file and the model field behind it, with the range of its control
-// (value times `scale`, rounded half to even, must lie in [lo, hi]).
+// One line of the file and the model field behind it, with the range of its control: the
+// value times `scale` lies in [lo, hi].
 struct Feld {
     enum Art { Single, Integer, Text, Ziffer };
     Art art;
@@ -20,15 +21,10 @@ struct Feld {
     std::function<int16_t&(Model&)> i;     // Integer and Ziffer
     double scale;
     int lo, hi;
-    // A fraction (0 to 1): the value itself, as stored, must lie between the bar's ends, not
-    // only its rounded bar position. Every computation takes it as a share of a whole, so
-    // 1.004999 (bar position 100) would already give more than everything: negative
-    // ventilation losses, or more gains through a window than falls on it.
-    bool bruch = false;
 };
 
 #define S(name, sc, lo, hi) Feld{Feld::Single, [](Model& m) -> float& { return m.name; }, nullptr, sc, lo, hi}
-#define B(name) Feld{Feld::Single, [](Model& m) -> float& { return m.name; }, nullptr, 100, 0, 100, true}
+#define B(name) S(name, 100, 0, 100)
 #define I(name, lo, hi) Feld{Feld::Integer, nullptr, [](Model& m) -> int16_t& { return m.name; }, 1, lo, hi}
 
 // The stand-ins for the three choices stored as bare digits.
@@ -78,23 +74,15 @@ bool inRange(double value, double scale, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-// A single-precision value is checked as the program stores and saves it: rounded to single
-// precision and written with seven digits. " .45000001" lies inside a range that " .45" lies
-// outside; checking the saved form keeps every file that opens savable and reopenable.
-bool singleInRange(double value, double scale, int lo, int hi) {
+// A single-precision field's value is checked as the program stores it, rounded to single
+// precision, against the ends of its control: not only its rounded bar position, which would
+// take a value just outside an end (an internal gain of -0.2, a length of 50.04 m) for that
+// end and keep it in the model wherever the bar already stands there. The ends are compared
+// in single precision too, so that the value a bar writes at its end (0.01f) passes.
+bool feldInRange(const Feld& f, double value) {
     const float stored = sng(value);
     if (!std::isfinite(stored)) return false;
-    return inRange(readNumber(dataNumber(stored)), scale, lo, hi);
-}
-
-// A single-precision field's value as the program stores it, checked against its field. A
-// fraction within its ends is also within them as saved: seven digits of a number from 0 to 1
-// stay from 0 to 1.
-bool feldInRange(const Feld& f, double value) {
-    if (!singleInRange(value, f.scale, f.lo, f.hi)) return false;
-    if (!f.bruch) return true;
-    const float stored = sng(value);
-    return stored >= f.lo / f.scale && stored <= f.hi / f.scale;
+    return stored >= sng(f.lo / f.scale) && stored <= sng(f.hi / f.scale);
 }
 
 // A whole line as a number: blanks around it are allowed, anything else is not.
@@ -223,6 +211,9 @@ ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) 
         res.error = "line 56: invalid climate file name";
         return res;
     }
+    // The model takes the values its windows will hold, so that every open of the same file
+    // gives the same project, whatever the windows showed before.
+    eingabenAngleichen(m);
     target = m;
     res.status = ProjektLesen::Ok;
     return res;

@@ -203,10 +203,10 @@ void Report::seite1() {
             zeile(s("     Klimaregion: \\tab ", "     Climatic region: \\tab ") + name.first);
             if (!name.second.empty()) zeile(" \\tab " + name.second);
         } else {
-            zeile(station + rtfText(t.Klimaregionwahl));
+            zeile(station + rtfText(t.gewaehlteStation()));
         }
     }
-    if (t.Option2 || t.Option3) zeile(station + rtfText(t.Klimaregionwahl2));
+    if (t.Option2 || t.Option3) zeile(station + rtfText(t.gewaehlteStation()));
     zeile("");
 
     // Windows, facade by facade.

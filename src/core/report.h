@@ -39,6 +39,10 @@ struct ReportFremdtexte {
     bool Option1 = false, Option2 = false, Option3 = false;
     int Klimaregionwahl_index = -1;
     std::string Klimaregionwahl, Klimaregionwahl2;
+    // The station named by the list of the chosen source. The German source names a station
+    // that is no region file in its region list (the station list, hidden then, may still
+    // hold an earlier choice).
+    const std::string& gewaehlteStation() const { return Option1 ? Klimaregionwahl : Klimaregionwahl2; }
     // Climate key-figures window, as it reads after its refill.
     std::string anz_Umittel, anz_Tspez, anz_Vspez, anz_TVspez, anz_tau, anz_Heizlast, anz_heizlast_spez,
         anz_kuehllast, anz_kuehllast_spez, anz_Heizgrenztemp, anz_Heiztage;

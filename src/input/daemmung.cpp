@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "app/app.h"
+#include "core/eingaben.h"
 #include "core/numbers.h"
 #include "input/geometrie.h"
 #include "platform/units.h"
@@ -12,28 +13,26 @@ namespace kelo {
 namespace {
 
 // One bar of the window: its range, design value, model field and scale. U-values are the
-// bar value divided by 100, the door's area and U-value the bar value times 0.1; the two
-// are kept apart because they round differently in double precision.
+// bar value divided by 100, the door's area and U-value the bar value times 0.1.
 struct Balken {
     const char* name;
     const char* anzeige;
     int min, max, design;
     float Model::*feld;
-    double divisor;  // 0: multiply by `faktor` instead
-    double faktor;
+    Balkenskala skala;
     const char* muster;
 };
 
 const Balken kBalken[] = {
-    {"kwn_sb", "kwn_anz", 1, 150, 20, &Model::U_wand_n, 100, 0, "0.00"},
-    {"kws_sb", "kws_anz", 1, 150, 20, &Model::U_wand_s, 100, 0, "0.00"},
-    {"kwo_sb", "kwo_anz", 1, 150, 20, &Model::U_wand_o, 100, 0, "0.00"},
-    {"kww_sb", "kww_anz", 1, 150, 20, &Model::U_wand_w, 100, 0, "0.00"},
-    {"kd_sb", "kd_anz", 0, 150, 20, &Model::U_dach, 100, 0, "0.00"},
-    {"kk_sb", "kk_anz", 0, 150, 20, &Model::U_boden, 100, 0, "0.00"},
-    {"ft_sb", "ft_anz", 0, 500, 20, &Model::A_tuer, 0, 0.1, "##0.0"},
-    {"kt_sb", "kt_anz", 0, 200, 15, &Model::U_tuer, 0, 0.1, "##0.0"},
-    {"absfaktor_sb", "absfaktor_anz", 0, 100, 50, &Model::alpha, 100, 0, "0.00"},
+    {"kwn_sb", "kwn_anz", 1, 150, 20, &Model::U_wand_n, kHundertstel, "0.00"},
+    {"kws_sb", "kws_anz", 1, 150, 20, &Model::U_wand_s, kHundertstel, "0.00"},
+    {"kwo_sb", "kwo_anz", 1, 150, 20, &Model::U_wand_o, kHundertstel, "0.00"},
+    {"kww_sb", "kww_anz", 1, 150, 20, &Model::U_wand_w, kHundertstel, "0.00"},
+    {"kd_sb", "kd_anz", 0, 150, 20, &Model::U_dach, kHundertstel, "0.00"},
+    {"kk_sb", "kk_anz", 0, 150, 20, &Model::U_boden, kHundertstel, "0.00"},
+    {"ft_sb", "ft_anz", 0, 500, 20, &Model::A_tuer, kMalZehntel, "##0.0"},
+    {"kt_sb", "kt_anz", 0, 200, 15, &Model::U_tuer, kMalZehntel, "##0.0"},
+    {"absfaktor_sb", "absfaktor_anz", 0, 100, 50, &Model::alpha, kHundertstel, "0.00"},
 };
 
 const Balken* balkenVon(const QString& name) {
@@ -42,11 +41,6 @@ const Balken* balkenVon(const QString& name) {
     return nullptr;
 }
 
-double modellwert(const Balken& b, int v) { return b.divisor != 0 ? v / b.divisor : v * b.faktor; }
-// The inverse scale of the transfer: the bar value that shows a model value.
-double balkenwert(const Balken& b, float wert) {
-    return b.divisor != 0 ? static_cast<double>(wert) * b.divisor : static_cast<double>(wert) / b.faktor;
-}
 
 // The thermal-bridge surcharge of each option (index 1..3).
 const float kZuschlag[4] = {0.0f, 0.0f, 0.10f, 0.05f};
@@ -70,7 +64,7 @@ E_Daemmung::E_Daemmung(App& a, QWidget* parent) : ChildWindow(a, parent, QString
         anzeige = inputLabel(frame, QString::fromLatin1(b.anzeige), kAnzeigeLinks, top, kAnzeigeBreite, 255);
         anzeige->setAlignment(Qt::AlignCenter);
         anzeige->setCaption(QString::fromStdString(
-            formatPattern(sng(modellwert(b, b.design)), b.muster, app.model().Dezimalzeichen)));
+            formatPattern(balkenwert(b.skala, b.design), b.muster, app.model().Dezimalzeichen)));
         if (einheitName) text(frame, QString::fromLatin1(einheitName), einheit, kEinheitLinks, top + 15, 700, 225);
         connect(bar, &ScrollBar::Change, this, [this, bar] { balken_Change(bar); });
     };
@@ -201,7 +195,7 @@ void E_Daemmung::balken_Change(ScrollBar* bar) {
     if (!b) return;
     Model& m = app.model();
     m.geaendert = 1;
-    m.*(b->feld) = sng(modellwert(*b, bar->value()));
+    m.*(b->feld) = balkenwert(b->skala, bar->value());
     if (auto* anzeige = findChild<Label*>(QString::fromLatin1(b->anzeige)))
         anzeige->setCaption(QString::fromStdString(formatPattern(m.*(b->feld), b->muster, m.Dezimalzeichen)));
     app.Berechnen();
@@ -242,7 +236,7 @@ void E_Daemmung::Eingaben_anzeigen() {
     transferFehler.clear();
     auto setzen = [&](ScrollBar* bar) {
         const Balken* b = balkenVon(bar->objectName());
-        if (transferFehler.isEmpty() && !bar->setValueChecked(roundHalfEven32(balkenwert(*b, m.*(b->feld)))))
+        if (transferFehler.isEmpty() && !bar->setValueChecked(balkenposition(b->skala, m.*(b->feld))))
             transferFehler = bar->objectName();
         return transferFehler.isEmpty();
     };

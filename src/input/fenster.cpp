@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "core/eingaben.h"
 #include "core/numbers.h"
 #include "platform/controls.h"
 #include "platform/units.h"
@@ -83,26 +84,7 @@ using namespace eingabe;
 
 namespace {
 
-struct Verglasung {
-    const char *deutsch, *englisch;
-    float Ug, g, Uf;
-};
-const Verglasung kVerglasung[8] = {
-    {"Einfachverglasung", "single glazing", 5.8f, 0.92f, 3.5f},
-    {"Doppelverglasung", "double glazing", 3.0f, 0.80f, 2.8f},
-    {"Wärmeschutz-Doppelverglasung (U = 1,9 W/(m² K))", "heat protection double glazing (U = 1.9 W/(m² K))",
-     1.9f, 0.70f, 2.0f},
-    {"Wärmeschutz-Doppelverglasung (U = 1,4 W/(m² K))", "heat protection double glazing (U = 1.4 W/(m² K))",
-     1.4f, 0.58f, 1.5f},
-    {"Wärmeschutz-Doppelverglasung (U = 1,0 W/(m² K))", "heat protection double glazing (U = 1.0 W/(m² K))",
-     1.0f, 0.52f, 1.5f},
-    {"Wärmeschutz-Dreifachverglasung (U = 0,7 W/(m² K))", "heat protection triple glazing (U = 0.7 W/(m² K))",
-     0.7f, 0.51f, 0.7f},
-    {"Wärmeschutz-Dreifachverglasung (U = 0,5 W/(m² K))", "heat protection triple glazing (U = 0.5 W/(m² K))",
-     0.5f, 0.51f, 0.7f},
-    {"Sonstiges", "others", 0, 0, 0},
-};
-constexpr int kSonstiges = 7;
+constexpr int kSonstiges = kSonstigeVerglasung;
 
 // Per facade (in the order of the facade buttons: north, south, east, west).
 struct FassadenDaten {
@@ -165,9 +147,9 @@ E_Fenster::E_Fenster(App& a, QWidget* parent) : ChildWindow(a, parent, QStringLi
     // Load: the lists get the glazing types in the language of the run; none is selected.
     for (Panel& pa : p_) pa.typ->clearList();
     const bool en = app.model().Sprache == "e";
-    for (const Verglasung& v : kVerglasung)
-        p_[Nord].typ->addItem(QString::fromUtf8(en ? v.englisch : v.deutsch));
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kVerglasungen; ++i)
+        p_[Nord].typ->addItem(QString::fromUtf8(en ? verglasung(i).englisch : verglasung(i).deutsch));
+    for (int i = 0; i < kVerglasungen; ++i)
         for (int f : {Sued, Ost, West}) p_[f].typ->addItem(p_[Nord].typ->list(i));
 }
 
@@ -312,9 +294,9 @@ void E_Fenster::fenster_typ_Click(int f) {
     const int i = pa.typ->listIndex();
     m.*d.typ = static_cast<int16_t>(i);
     if (i >= 0 && i < kSonstiges) {
-        m.*d.Ug = kVerglasung[i].Ug;
-        m.*d.g = kVerglasung[i].g;
-        m.*d.Uf = kVerglasung[i].Uf;
+        m.*d.Ug = verglasung(i).Ug;
+        m.*d.g = verglasung(i).g;
+        m.*d.Uf = verglasung(i).Uf;
     }
     {
         // One full recalculation for the whole choice: the bars' handlers compute only the
@@ -322,9 +304,9 @@ void E_Fenster::fenster_typ_Click(int f) {
         std::optional<Laden> busy;
         if (Visible()) busy.emplace(m);
         // A model value beyond its bar's range (only from a foreign file) leaves that bar.
-        pa.sb[Glas]->setValueChecked(roundHalfEven32(m.*d.Ug * 100.0));
-        pa.sb[Rahmen]->setValueChecked(roundHalfEven32(m.*d.Uf * 100.0));
-        pa.sb[GWert]->setValueChecked(roundHalfEven32(m.*d.g * 100.0));
+        pa.sb[Glas]->setValueChecked(balkenposition(kHundertstel, m.*d.Ug));
+        pa.sb[Rahmen]->setValueChecked(balkenposition(kHundertstel, m.*d.Uf));
+        pa.sb[GWert]->setValueChecked(balkenposition(kHundertstel, m.*d.g));
     }
     for (Familie k : {Glas, Rahmen, GWert}) wertAnzeigen(f, k);
     // Also when no bar moved, the window U follows the facade's values (it is not kept in
@@ -342,7 +324,7 @@ void E_Fenster::wert_Change(int f, Familie k) {
     m.geaendert = 1;
     const int v = pa.sb[k]->value();
     float& feld = m.*(kFassade[f].*kFamilie[k].feld);
-    feld = sng(v / 100.0);
+    feld = balkenwert(kHundertstel, v);
     wertAnzeigen(f, k);
     if (k == Glas || k == Rahmen || k == Rahmenanteil) Uw_berechnen(f);
     // A bar the user moves holds the focus; its list then no longer names a glazing type.
@@ -437,9 +419,9 @@ void E_Fenster::Eingaben_anzeigen() {
     }
     for (int f : {Ost, Sued, West, Nord}) p_[f].f_sb->setValueChecked(m.*kFassade[f].f);
     for (int f : {Nord, Sued, Ost, West})
-        p_[f].sb[Verschattung]->setValueChecked(roundHalfEven32(m.*kFassade[f].versch * 100.0));
+        p_[f].sb[Verschattung]->setValueChecked(balkenposition(kHundertstel, m.*kFassade[f].versch));
     for (int f : {Nord, Sued, Ost, West})
-        p_[f].sb[Rahmenanteil]->setValueChecked(roundHalfEven32(m.*kFassade[f].ra * 100.0));
+        p_[f].sb[Rahmenanteil]->setValueChecked(balkenposition(kHundertstel, m.*kFassade[f].ra));
     // Labels of bars that kept their value show the model too.
     for (int f = 0; f < 4; ++f) {
         p_[f].f_anz->setCaption(QString::fromStdString(formatPattern(m.*kFassade[f].f, "##0", m.Dezimalzeichen)));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "core/eingaben.h"
 #include "core/numbers.h"
 #include "input/fenster.h"
 #include "platform/controls.h"
@@ -20,17 +21,17 @@ struct BalkenDaten {
     const char *name, *label, *muster;
     int min, max, grosserSchritt, wert;
     float Model::*feld;
-    double teiler;  // model value = bar value / teiler
+    Balkenskala skala;
     double anzeige;  // the label shows the model value times this
 };
 const BalkenDaten kBalken[E_Gebaeude::AnzahlBalken] = {
-    {"Troom_sb", "troom_anz", "#0.0", -100, 400, 20, 200, &Model::Ti, 10, 1},
-    {"Tueber_sb", "Tueber_anz", "#0.0", 100, 400, 10, 100, &Model::T_ueber, 10, 1},
-    {"intg_sb", "intg_anz", "#0.0", 0, 800, 10, 50, &Model::qi, 2, 1},
-    {"infiltration_sb", "infiltration_anz", "0.00", 0, 1000, 20, 60, &Model::n_inf, 100, 1},
-    {"lw_sb", "lw_anz", "0.00", 0, 1000, 20, 60, &Model::n_mech, 100, 1},
-    {"WRG_Sb", "WRG_anz", "0", 0, 100, 5, 0, &Model::eta_WRG, 100, 100},
-    {"Klimaeffizienz_sb", "KlimaEffizienz_anz", "#0.0", 5, 80, 10, 25, &Model::Klimaeffizienz, 10, 1},
+    {"Troom_sb", "troom_anz", "#0.0", -100, 400, 20, 200, &Model::Ti, kZehntel, 1},
+    {"Tueber_sb", "Tueber_anz", "#0.0", 100, 400, 10, 100, &Model::T_ueber, kZehntel, 1},
+    {"intg_sb", "intg_anz", "#0.0", 0, 800, 10, 50, &Model::qi, kHalbe, 1},
+    {"infiltration_sb", "infiltration_anz", "0.00", 0, 1000, 20, 60, &Model::n_inf, kHundertstel, 1},
+    {"lw_sb", "lw_anz", "0.00", 0, 1000, 20, 60, &Model::n_mech, kHundertstel, 1},
+    {"WRG_Sb", "WRG_anz", "0", 0, 100, 5, 0, &Model::eta_WRG, kHundertstel, 100},
+    {"Klimaeffizienz_sb", "KlimaEffizienz_anz", "#0.0", 5, 80, 10, 25, &Model::Klimaeffizienz, kZehntel, 1},
 };
 
 struct WandDaten {
@@ -269,7 +270,7 @@ void E_Gebaeude::balken_Change(Balken b) {
     Model& m = app.model();
     const BalkenDaten& d = kBalken[b];
     m.geaendert = 1;
-    m.*d.feld = sng(sb_[b]->value() / d.teiler);
+    m.*d.feld = balkenwert(d.skala, sb_[b]->value());
     beschriftungSchreiben(b);
     // The set-point stays one step below the overheating limit: the bar being moved is
     // pushed back, which runs this handler again for the corrected value.
@@ -311,16 +312,12 @@ void E_Gebaeude::anteilFreigeben(Wand w) {
 
 void E_Gebaeude::Eingaben_anzeigen() {
     Model& m = app.model();
-    auto setzen = [&](Balken b, double wert) { sb_[b]->setValueChecked(roundHalfEven32(wert)); };
-    setzen(Troom, m.Ti * 10.0);
-    setzen(Intg, m.qi * 2.0);
-    setzen(Infiltration, m.n_inf * 100.0);
-    setzen(Lueftung, m.n_mech * 100.0);
-    setzen(WRG, m.eta_WRG * 100.0);
+    auto setzen = [&](Balken b) { sb_[b]->setValueChecked(balkenposition(kBalken[b].skala, m.*kBalken[b].feld)); };
+    for (Balken b : {Troom, Intg, Infiltration, Lueftung, WRG}) setzen(b);
     for (Balken b : {Intg, Troom, Infiltration, Lueftung, WRG}) beschriftungSchreiben(b);
     for (Wand w : {WandN, WandS, WandW, WandO}) aw_[w]->setValue(1 - m.*kWand[w].aw);
-    setzen(Tueber, m.T_ueber * 10.0);
-    setzen(Klimaeffizienz, m.Klimaeffizienz * 10.0);
+    setzen(Tueber);
+    setzen(Klimaeffizienz);
     // Bars that kept their value show the model too, and so do the windows window's share
     // controls and the wall-type lists, which a loaded project sets in the model.
     for (Balken b : {Tueber, Klimaeffizienz}) beschriftungSchreiben(b);

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "core/climate.h"
+#include "core/eingaben.h"
 #include "core/numbers.h"
 #include "input/daemmung.h"
 #include "platform/units.h"
@@ -60,9 +61,6 @@ QImage grafik(const QString& programmpfad, const QString& datei) {
 namespace {
 
 using namespace eingabe;
-
-// A bar value times a negative factor gives -0 at 0; the model keeps a plain 0.
-float ohneMinusNull(float v) { return v == 0.0f ? 0.0f : v; }
 
 // The labels inside a picture box are placed in its pixels.
 Label* bildtext(QWidget* bild, const char* name, const QString& caption, int x, int y, int w, int h) {
@@ -277,11 +275,11 @@ void E_Geometrie::balken_Change(ScrollBar* bar) {
     Model& m = app.model();
     m.geaendert = 1;
     const int v = bar->value();
-    if (bar == l_sb) m.l = sng(v * 0.1);
-    else if (bar == b_sb) m.b = sng(v * 0.1);
-    else if (bar == h_sb) m.h = ohneMinusNull(sng(v * -0.1));
-    else if (bar == hd_sb) m.hd = ohneMinusNull(sng(v * -0.1));
-    else if (bar == ag_sb) m.ag = static_cast<float>(static_cast<int16_t>(-v));
+    if (bar == l_sb) m.l = balkenwert(kMalZehntel, v);
+    else if (bar == b_sb) m.b = balkenwert(kMalZehntel, v);
+    else if (bar == h_sb) m.h = balkenwert(kHoehe, v);
+    else if (bar == hd_sb) m.hd = balkenwert(kHoehe, v);
+    else if (bar == ag_sb) m.ag = balkenwert(kGeschosse, v);
     else if (bar == orient_sb) m.orient = static_cast<int16_t>(-v);
     if (bar != orient_sb) {
         app.Berechnen();
@@ -512,9 +510,9 @@ void E_Geometrie::Eingaben_anzeigen() {
     const struct {
         ScrollBar* bar;
         double wert;
-    } schritte[] = {{l_sb, m.l / 0.1},       {b_sb, m.b / 0.1},     {h_sb, m.h / -0.1},
-                    {hd_sb, m.hd / -0.1},    {ag_sb, -static_cast<double>(m.ag)},
-                    {orient_sb, -static_cast<double>(m.orient)}};
+    } schritte[] = {{l_sb, balkenstellung(kMalZehntel, m.l)}, {b_sb, balkenstellung(kMalZehntel, m.b)},
+                    {h_sb, balkenstellung(kHoehe, m.h)},      {hd_sb, balkenstellung(kHoehe, m.hd)},
+                    {ag_sb, balkenstellung(kGeschosse, m.ag)}, {orient_sb, -static_cast<double>(m.orient)}};
     for (const auto& s : schritte) {
         if (!s.bar->setValueChecked(roundHalfEven32(s.wert))) {
             transferFehler = s.bar->objectName();

@@ -341,7 +341,7 @@ void Druckdokument::Datenblatt1() {
         text(qs(zeile2), true);
     } else {
         d_.CurrentX = 120;
-        text(qs(t_.Klimaregionwahl2), true);
+        text(qs(t_.gewaehlteStation()), true);
         d_.CurrentX = 120;
         text(QString(), true);
     }

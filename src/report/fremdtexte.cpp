@@ -52,7 +52,7 @@ ReportFremdtexte fremdtexte_lesen(App& app, bool klimaAuffrischen) {
         t.Option2 = klima->Option2->value();
         t.Option3 = klima->Option3->value();
         t.Klimaregionwahl_index = klima->Klimaregionwahl->listIndex();
-        t.Klimaregionwahl = s(text(klima, "Klimaregionwahl"));
+        t.Klimaregionwahl = s(klima->Klimaregionwahl_Text());
         t.Klimaregionwahl2 = s(klima->Klimaregionwahl2_Text());
     }
     if (auto* a = app.fenster_als<A_Klima>(QStringLiteral("A_Klima"))) {

@@ -179,6 +179,19 @@ TEST(Klimawahl, GeneratedClimateFolderHasEveryRegionStation) {
         EXPECT_LE(utf8ToCp1252(t.welt[i - 1].name), utf8ToCp1252(t.welt[i].name));
 }
 
+// A project without a source of its own takes the source that holds its climate file.
+TEST(Klimawahl, TheSourceThatHoldsAClimateFile) {
+    Model m;
+    Standardwerte(m);
+    const StationTabelle t = stationenLesen(std::string(KELOMIRA_PROGRAM_DIR) + "/klima");
+    ASSERT_GE(stationsZeile(t.europa, "paris.met"), 0);
+    ASSERT_LT(stationsZeile(t.europa, "singapur.met"), 0);
+    EXPECT_EQ(quelleVonDatei(m, t, "trier.met"), 1);  // a region file, though on the Europe map too
+    EXPECT_EQ(quelleVonDatei(m, t, "paris.met"), 2);
+    EXPECT_EQ(quelleVonDatei(m, t, "singapur.met"), 3);
+    EXPECT_EQ(quelleVonDatei(m, t, "fehlt.met"), 1);
+}
+
 TEST(Klimawahl, PostcodeInputRules) {
     struct Fall {
         const char* text;

@@ -32,16 +32,16 @@ void changeEverything(Model& m) {
     m.l = 12.3f, m.b = 7.7f, m.h = 8.1f, m.ag = 3, m.n_mech = 0.45f, m.eta_WRG = 0.8f;
     m.orient = -15, m.qi = 12.5f, m.Ti = 21.5f, m.T_ueber = 26;
     m.aw_n = 0, m.aw_w = 1, m.aw_s = 0, m.aw_o = 1;
-    m.typ_n = 0, m.typ_s = 7, m.typ_o = 5, m.typ_w = 1;
+    m.typ_n = 0, m.typ_s = 7, m.typ_o = 5, m.typ_w = 1;  // the glazing values below are theirs
     m.U_wand_n = 0.11f, m.U_wand_s = 1.5f, m.U_wand_o = 0.01f, m.U_wand_w = 0.35f;
     m.U_dach = 0.14f, m.U_boden = 0, m.A_tuer = 2.5f, m.U_tuer = 0.8f, m.ogd = 2, m.ugd = 4;
     m.alpha = 0.93f, m.nicht_hinterlueftet = 0;
     m.fn = 0, m.fs = 100, m.fo = 17, m.fw = 33;
     m.versch_n = 0, m.versch_s = 1, m.versch_o = 0.35f, m.versch_w = 0.5f;
     m.ra_n = 0.1f, m.ra_s = 0.25f, m.ra_o = 0.3f, m.ra_w = 0.99f;
-    m.Ug_n = 0.5f, m.Ug_s = 6, m.Ug_o = 2.8f, m.Ug_w = 1.1f;
-    m.Uf_n = 0.7f, m.Uf_s = 0, m.Uf_o = 3.1f, m.Uf_w = 1.9f;
-    m.g_n = 0.5f, m.g_s = 0.01f, m.g_o = 0.75f, m.g_w = 0.62f;
+    m.Ug_n = 5.8f, m.Ug_s = 6, m.Ug_o = 0.7f, m.Ug_w = 3.0f;
+    m.Uf_n = 3.5f, m.Uf_s = 0, m.Uf_o = 0.7f, m.Uf_w = 2.8f;
+    m.g_n = 0.92f, m.g_s = 0.01f, m.g_o = 0.51f, m.g_w = 0.8f;
     m.Klimadatei = "münchen.met";
     m.Innenwandart = 0, m.Aussenwandart = 2, m.Check_Dachgeschoss = 1, m.Option_Dachfirst1 = true;
     m.hd = 3.7f, m.gleicheFenster = false, m.Klimaeffizienz = 4.2f, m.Klimawahl = 1;
@@ -160,10 +160,13 @@ TEST(ProjectFile, LinesAreReadAsLines) {
     ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
     EXPECT_EQ(m.Klimadatei, "wien, österreich.met");
     EXPECT_EQ(m.Innenwandart, 1);
-    // Half steps of a bar go to the even neighbour and are accepted.
+    // Half steps of a bar go to the even neighbour, and the model takes the bar's value.
     lines[8] = " 12.25";
     ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
-    EXPECT_EQ(m.qi, 12.25f);
+    EXPECT_EQ(m.qi, 12.0f);
+    lines[8] = " 12.75";
+    ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
+    EXPECT_EQ(m.qi, 13.0f);
     // Text lines are read like every item: leading blanks are skipped, trailing ones stay.
     lines = kNeuesProjekt;
     lines[0] = "  KELOmira Version 3.2";
@@ -192,26 +195,88 @@ TEST(ProjectFile, InputCheckOfTheModel) {
     EXPECT_NE(eingabenPruefen(m), "");
 }
 
-// A value with more digits than the file keeps is checked in the form it will be saved in:
-// " .45000001" lies inside the range, but the program stores and saves it as " .45", which
-// lies outside; such a file could be opened but not reopened after Save.
-TEST(ProjectFile, ValuesAreCheckedInTheFormTheyAreSavedIn) {
+// A value is checked as the program stores it, against the ends of its control, not by its
+// rounded bar position: a value just outside an end would otherwise be taken for that end and
+// kept in the model wherever the bar already stood there (negative internal gains and air
+// changes, a wall of 50.04 m). Values inside the ends are taken, at the ends too.
+TEST(ProjectFile, ValuesBeyondTheEndsOfTheirControlsAreRefusedAsStored) {
     ASSERT_EQ(kNeuesProjekt[62], " 2.5");  // line 63: cooling efficiency, 0.5 .. 8
     struct Case {
         int line;
         const char* text;
         bool ok;
     } cases[] = {
-        {63, " .45000001", false}, {63, " .45", false}, {63, " .46", true},
-        {5, " .50000001", false},  {5, " .5", false},   {5, " .51", true},     // storeys, 1 .. 20
-        {20, " .0050000001", false}, {20, " .005", false}, {20, " .0051", true},  // U of a wall
-        {63, " 8.05", true},  {63, " 8.0500001", true},  {63, " 8.15", false},  // 80.5 rounds to 80
+        {63, " .5", true},       {63, " .4999", false},  {63, " .45000001", false}, {63, " .49999999", true},
+        {63, " 8", true},        {63, " 8.0001", false}, {63, " 8.05", false},
+        {5, " 1", true},         {5, " .99", false},     {5, " .51", false},        {5, " 20", true},
+        {5, " 20.4", false},     {20, " .01", true},     {20, " .0099", false},     {20, " .0051", false},
+        {2, " 2", true},         {2, " 1.99", false},    {2, " 50", true},          {2, " 50.04", false},
+        {9, " 0", true},         {9, "-.09255", false},  {9, "-.25", false},        {9, " 400", true},
+        {9, " 400.1", false},    {6, "-.004142", false}, {68, "-.005", false},      {69, "-.005", false},
+        {69, " 1", true},        {69, " 1.001", false},  {26, "-.05", false},       {27, "-.05", false},
+        {61, "-.05", false},     {61, " 5", true},       {10, "-10", true},         {10, "-10.01", false},
     };
     for (const Case& c : cases) {
         auto lines = kNeuesProjekt;
         lines[static_cast<size_t>(c.line - 1)] = c.text;
         Model m = newProject();
-        EXPECT_EQ(projektLesen(lines, m).status == ProjektLesen::Ok, c.ok) << c.line << c.text;
+        changeEverything(m);
+        const Model vorher = m;
+        const ProjektLesen res = projektLesen(lines, m);
+        EXPECT_EQ(res.status == ProjektLesen::Ok, c.ok) << c.line << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(res.error, "line " + std::to_string(c.line) + ": out of range") << c.line << c.text;
+            EXPECT_TRUE(sameInputs(m, vorher)) << c.line << c.text;
+        }
+    }
+}
+
+// An opened project holds what its windows will show: each bar's value (the stored value
+// rounded half to even to the bar's step), the glazing of a listed glazing type, the south
+// windows on every facade in the same-windows mode, and a set-point below the overheating
+// limit. So the same file gives the same project whatever the windows showed before.
+TEST(ProjectFile, AnOpenedProjectHoldsTheValuesOfItsWindows) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> zeilen;
+        float Model::*feld;
+        float soll;
+    } cases[] = {
+        {{{9, " 2.3"}}, &Model::qi, 2.5f},          {{{9, " 2.25"}}, &Model::qi, 2.0f},
+        {{{9, " 2.75"}}, &Model::qi, 3.0f},         {{{2, " 12.34"}}, &Model::l, 12.3f},
+        {{{4, " 3.36"}}, &Model::h, 3.4f},          {{{5, " 2.5"}}, &Model::ag, 2.0f},
+        {{{5, " 3.5"}}, &Model::ag, 4.0f},          {{{20, " .456"}}, &Model::U_wand_n, 0.46f},
+        {{{27, " 1.25"}}, &Model::U_tuer, 1.2f},    {{{61, " .04"}}, &Model::hd, 0.0f},
+        {{{68, " .6049"}}, &Model::n_inf, 0.6f},    {{{63, " 2.449"}}, &Model::Klimaeffizienz, 2.4f},
+        {{{69, " .07"}}, &Model::dU_WB, 0.07f},  // no bar: the file's value stays
+        // A listed glazing type brings its glazing, whatever the file says.
+        {{{44, " 2.2"}}, &Model::Ug_n, 1.4f},       {{{52, " .3"}}, &Model::g_n, 0.58f},
+        // "Others" keeps the facade's own values; in the same-windows mode the south's.
+        {{{62, "1"}, {16, " 7"}, {44, " 2.2"}}, &Model::Ug_n, 2.2f},
+        {{{62, "0"}, {16, " 7"}, {17, " 7"}, {44, " 2.2"}, {45, " 3.3"}}, &Model::Ug_n, 3.3f},
+        {{{62, "0"}, {17, " 7"}, {45, " 3.3"}}, &Model::Ug_w, 3.3f},
+        {{{62, "0"}, {41, " .35"}}, &Model::ra_o, 0.35f},
+        {{{62, "0"}, {42, " .35"}}, &Model::ra_o, 0.2f},
+        {{{62, "0"}, {37, " .35"}}, &Model::versch_w, 0.35f},
+        {{{62, "1"}, {37, " .35"}}, &Model::versch_w, 0.2f},
+        // The set-point stays a step below the overheating limit.
+        {{{10, " 27"}}, &Model::Ti, 26.9f},         {{{10, " 30"}, {11, " 12"}}, &Model::Ti, 11.9f},
+        {{{10, " 26.96"}}, &Model::Ti, 26.9f},      {{{10, " 26.94"}}, &Model::Ti, 26.9f},
+    };
+    for (const Case& c : cases) {
+        auto lines = kNeuesProjekt;
+        std::string was;
+        for (const auto& [zeile, text] : c.zeilen) {
+            lines[static_cast<size_t>(zeile - 1)] = text;
+            was += std::to_string(zeile) + ":" + text + " ";
+        }
+        Model m = newProject();
+        ASSERT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok) << was;
+        EXPECT_EQ(m.*c.feld, c.soll) << was;
+        // The model already holds its windows' values: reading its own file changes nothing.
+        Model wieder = newProject();
+        changeEverything(wieder);
+        ASSERT_EQ(projektLesen(projektZeilen(m), wieder).status, ProjektLesen::Ok) << was;
+        EXPECT_EQ(projektZeilen(wieder), projektZeilen(m)) << was;
     }
 }
 
@@ -219,7 +284,9 @@ TEST(ProjectFile, ValuesAreCheckedInTheFormTheyAreSavedIn) {
 // itself, as the program stores it, lies from 0 to 1. 1.004999 and 1.005 still round to the
 // bar's top position 100, and 1.0000001 is saved as " 1", yet every one of them would give
 // the computation more than the whole (negative ventilation losses, a window passing more sun
-// than falls on it); such a file is refused like any value beyond its bar.
+// than falls on it); such a file is refused like any value beyond its bar. A value inside
+// becomes its bar's value. The facades have windows of their own and of no listed glazing,
+// so that each line keeps its own value.
 TEST(ProjectFile, FractionsLieFromZeroToOneAsStored) {
     const int zeilen[] = {7, 30, 36, 37, 38, 39, 40, 41, 42, 43, 52, 53, 54, 55};
     struct Case {
@@ -227,14 +294,17 @@ TEST(ProjectFile, FractionsLieFromZeroToOneAsStored) {
         bool ok;
         float stored;  // the model's value when read
     } cases[] = {
-        {" 1", true, 1.0f},          {" .9999999", true, 0.9999999f}, {" 1.00000001", true, 1.0f},
-        {" 0", true, 0.0f},          {" .995", true, 0.995f},         {" 1.0000001", false, 0},
+        {" 1", true, 1.0f},          {" .9999999", true, 1.0f},       {" 1.00000001", true, 1.0f},
+        {" 0", true, 0.0f},          {" .995", true, 1.0f},           {" 1.0000001", false, 0},
+        {" .9849", true, 0.98f},      {" .994", true, 0.99f},
         {" 1.004999", false, 0},     {" 1.005", false, 0},            {"-.004999", false, 0},
         {"-.0000001", false, 0},
     };
     for (int zeile : zeilen)
         for (const Case& c : cases) {
             auto lines = kNeuesProjekt;
+            for (size_t typ = 15; typ <= 18; ++typ) lines[typ] = " 7";
+            lines[61] = "1";
             lines[static_cast<size_t>(zeile - 1)] = c.text;
             Model m = newProject();
             changeEverything(m);
@@ -266,12 +336,6 @@ TEST(ProjectFile, FractionsLieFromZeroToOneAsStored) {
     EXPECT_EQ(eingabenPruefen(m), "Zeile 55: Wert außerhalb des Bereichs");
     m.g_w = -0.001f;
     EXPECT_EQ(eingabenPruefen(m), "Zeile 55: Wert außerhalb des Bereichs");
-    // The other fields keep the ends of their bars' rounded positions: a length of 50.04 m
-    // still lies on the bar's top position 500.
-    auto lines = kNeuesProjekt;
-    lines[1] = " 50.04";
-    m = newProject();
-    EXPECT_EQ(projektLesen(lines, m).status, ProjektLesen::Ok);
 }
 
 // Every file the program opens it can save and open again, unchanged: values of eight to ten
