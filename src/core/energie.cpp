@@ -103,6 +103,14 @@ std::string text(const Text& t, bool englisch) {
 
 }  // namespace
 
+bool anlagenwahlMoeglich(int anlage, int uebergabe, int traeger) {
+    if (anlage < 1 || anlage > 9 || uebergabe < 1 || uebergabe > 2 || traeger < 1 || traeger > 4) return false;
+    const Anlagentexte& a = kAnlagen[anlage - 1];
+    if (*a.traeger[traeger - 1].de == '\0') return false;
+    const bool ohneUebergabe = *a.uebergaben[0].de == '\0' && *a.uebergaben[1].de == '\0';
+    return ohneUebergabe || *a.uebergaben[uebergabe - 1].de != '\0';
+}
+
 Arr<Anlagentyp, 1, 9> Anlagentabelle(const std::string& sprache) {
     const bool en = sprache == "e";
     Arr<Anlagentyp, 1, 9> t;

@@ -23,6 +23,9 @@ namespace kelo {
 Arr<Anlagentyp, 1, 9> Anlagentabelle(const std::string& sprache);
 // Fills m.Anlagen in the language of the run (m.Sprache).
 void Anlagen_fuellen(Model& m);
+// Whether the lists of the energy window can hold this choice: a system 1..9, one of its
+// carriers, and one of its heat emissions (any of 1..2 for a system without any).
+bool anlagenwahlMoeglich(int anlage, int uebergabe, int traeger);
 
 // ---------------------------------------------------------------------------------------------
 // Expenditure tables

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/eingaben.h"
+#include "core/energie.h"
 #include "core/numbers.h"
 #include "core/textfile.h"
 
@@ -206,6 +207,12 @@ ProjektLesen projektLesen(const std::vector<std::string>& lines, Model& target) 
     if (v30) {
         m.n_inf = 0;
         m.dU_WB = 0.1f;
+    }
+    // A carrier the system does not have (the oil boiler's third) shows no entry of the
+    // energy window's list and has no name for its results.
+    if (!anlagenwahlMoeglich(m.Anlage, m.Uebergabe, m.Energietraeger)) {
+        res.error = "lines 65 to 67: no such heating system";
+        return res;
     }
     if (!sichererDateiname(m.Klimadatei)) {
         res.error = "line 56: invalid climate file name";

@@ -45,7 +45,7 @@ void changeEverything(Model& m) {
     m.Klimadatei = "münchen.met";
     m.Innenwandart = 0, m.Aussenwandart = 2, m.Check_Dachgeschoss = 1, m.Option_Dachfirst1 = true;
     m.hd = 3.7f, m.gleicheFenster = false, m.Klimaeffizienz = 4.2f, m.Klimawahl = 1;
-    m.Anlage = 9, m.Uebergabe = 2, m.Energietraeger = 4, m.n_inf = 1.25f, m.dU_WB = 0.05f;
+    m.Anlage = 6, m.Uebergabe = 2, m.Energietraeger = 4, m.n_inf = 1.25f, m.dU_WB = 0.05f;
 }
 
 bool sameInputs(const Model& a, const Model& b) { return projektZeilen(a) == projektZeilen(b); }
@@ -228,6 +228,28 @@ TEST(ProjectFile, ValuesBeyondTheEndsOfTheirControlsAreRefusedAsStored) {
             EXPECT_EQ(res.error, "line " + std::to_string(c.line) + ": out of range") << c.line << c.text;
             EXPECT_TRUE(sameInputs(m, vorher)) << c.line << c.text;
         }
+    }
+}
+
+// A heat emission or carrier that the chosen system does not offer cannot be shown by the
+// energy window's lists, nor named in its results: such a file is refused.
+TEST(ProjectFile, AHeatingSystemChoiceItsListsCannotHoldIsRefused) {
+    struct Case {
+        const char *anlage, *uebergabe, *traeger;
+        bool ok;
+    } cases[] = {
+        {" 1", " 1", " 2", true},  {" 1", " 2", " 3", false}, {" 2", " 1", " 4", false},
+        {" 4", " 2", " 2", true},  {" 5", " 1", " 2", false}, {" 6", " 2", " 4", true},
+        {" 7", " 2", " 1", true},  {" 7", " 1", " 2", false}, {" 8", " 2", " 1", true},
+        {" 9", " 1", " 2", false},
+    };
+    for (const Case& c : cases) {
+        auto lines = kNeuesProjekt;
+        lines[64] = c.anlage, lines[65] = c.uebergabe, lines[66] = c.traeger;
+        Model m = newProject();
+        const ProjektLesen res = projektLesen(lines, m);
+        EXPECT_EQ(res.status == ProjektLesen::Ok, c.ok) << c.anlage << c.uebergabe << c.traeger;
+        EXPECT_EQ(m.Anlage, c.ok ? std::stoi(c.anlage) : 1) << c.anlage << c.uebergabe << c.traeger;
     }
 }
 

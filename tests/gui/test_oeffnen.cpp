@@ -12,6 +12,8 @@
 #include "testlauf.h"
 #include "app/app.h"
 #include "climate/klima.h"
+#include "core/energie.h"
+#include "core/numbers.h"
 #include "core/project.h"
 #include "core/report.h"
 #include "core/textfile.h"
@@ -258,3 +260,84 @@ INSTANTIATE_TEST_SUITE_P(Dateien, Oeffnen, ::testing::Combine(::testing::Values(
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// Files of random values inside every range, also between the steps of the bars, with every
+// list, box and option drawn too: each opens to the same state at start-up and after a random
+// other project of the same kind.
+class OeffnenZufall : public ::testing::TestWithParam<int> {};
+
+TEST_P(OeffnenZufall, RandomFilesOpenToOneStateWhateverWasOpenBefore) {
+    uint64_t zustandZahl = 0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(GetParam() + 1);
+    auto zufall = [&zustandZahl](int n) {
+        zustandZahl = zustandZahl * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((zustandZahl >> 33) % static_cast<uint64_t>(n));
+    };
+    // Line, scale, ends of the control, and whether it holds a single (else an integer).
+    struct Feld {
+        int zeile;
+        double skala;
+        int lo, hi;
+        bool single;
+    };
+    const Feld felder[] = {
+        {2, 10, 20, 500, true},   {3, 10, 20, 500, true},   {4, 10, 20, 500, true},   {5, 1, 1, 20, true},
+        {6, 100, 0, 1000, true},  {7, 100, 0, 100, true},   {8, 1, -45, 45, false},   {9, 2, 0, 800, true},
+        {10, 10, -100, 400, true}, {11, 10, 100, 400, true}, {12, 1, 0, 1, false},    {13, 1, 0, 1, false},
+        {14, 1, 0, 1, false},     {15, 1, 0, 1, false},     {16, 1, 0, 7, false},     {17, 1, 0, 7, false},
+        {18, 1, 0, 7, false},     {19, 1, 0, 7, false},     {20, 100, 1, 150, true},  {21, 100, 1, 150, true},
+        {22, 100, 1, 150, true},  {23, 100, 1, 150, true},  {24, 100, 0, 150, true},  {25, 100, 0, 150, true},
+        {26, 10, 0, 500, true},   {27, 10, 0, 200, true},   {28, 1, 0, 2, false},     {29, 1, 0, 4, false},
+        {30, 100, 0, 100, true},  {31, 1, 0, 1, false},     {32, 1, 0, 100, false},   {33, 1, 0, 100, false},
+        {34, 1, 0, 100, false},   {35, 1, 0, 100, false},   {57, 1, 0, 2, false},     {58, 1, 0, 2, false},
+        {59, 1, 0, 1, false},     {61, 10, 0, 50, true},    {63, 10, 5, 80, true},    {64, 1, 0, 3, false},
+        {68, 100, 0, 1000, true},
+    };
+    auto datei = [&] {
+        auto z = neuesProjekt();
+        auto setzen = [&z](int zeile, const std::string& text) { z[static_cast<size_t>(zeile - 1)] = text; };
+        std::vector<Feld> alle(std::begin(felder), std::end(felder));
+        for (int zeile = 36; zeile <= 55; ++zeile) alle.push_back({zeile, 100, 0, zeile < 44 || zeile > 51 ? 100 : 600, true});
+        for (const Feld& f : alle) {
+            if (zufall(3) == 0) continue;  // some lines keep the new project's value
+            const int stellung = f.lo + zufall(f.hi - f.lo + 1);
+            if (!f.single) {
+                setzen(f.zeile, dataNumber(static_cast<int16_t>(stellung)));
+                continue;
+            }
+            // Between two steps, but never beyond an end.
+            double wert = stellung / f.skala;
+            if (zufall(2) == 0) wert += (zufall(2) ? 1 : -1) * zufall(100) / 200.0 / f.skala;
+            wert = std::min(std::max(wert, f.lo / f.skala), f.hi / f.skala);
+            setzen(f.zeile, dataNumber(sng(wert)));
+        }
+        // A heating system with one of its own heat emissions and carriers.
+        int anlage, uebergabe, traeger;
+        do {
+            anlage = 1 + zufall(9), uebergabe = 1 + zufall(2), traeger = 1 + zufall(4);
+        } while (!anlagenwahlMoeglich(anlage, uebergabe, traeger));
+        for (const auto& [zeile, wert] : {std::pair{65, anlage}, {66, uebergabe}, {67, traeger}})
+            setzen(zeile, dataNumber(static_cast<int16_t>(wert)));
+        setzen(60, zufall(2) ? "1" : "2");
+        setzen(62, zufall(2) ? "0" : "1");
+        setzen(56, kKlimadateien[zufall(4)]);
+        return z;
+    };
+    for (const char* sp : {"d", "e"}) {
+        const std::string dir = ordner("oeffnen_zufall_" + std::to_string(GetParam()) + sp, sp);
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            SCOPED_TRACE(std::string(sp) + " " + std::to_string(versuch));
+            const std::string pfad = schreiben(dir, "zufall", datei());
+            const std::string anderes = schreiben(dir, "anderes", datei());
+            Lauf start(dir, pfad);
+            Lauf danach(dir, sp);
+            danach.oeffnen(anderes);
+            danach.oeffnen(pfad);
+            const QStringList soll = zustand(start);
+            const QStringList ist = zustand(danach);
+            EXPECT_EQ(ist, soll) << unterschied(ist, soll);
+            EXPECT_TRUE(start.meldungen().isEmpty()) << start.meldungen().join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateien, OeffnenZufall, ::testing::Range(0, 6));
