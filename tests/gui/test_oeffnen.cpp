@@ -4,6 +4,7 @@
 // the report and the printout. Values beyond the ends of their controls are refused.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -251,6 +252,10 @@ TEST_P(Oeffnen, AHandEditedFileOpensToOneStateWhateverWasOpenBefore) {
                 EXPECT_TRUE(soll[soll.size() - 2].contains(station)) << "report page 1";
                 EXPECT_TRUE(soll.last().contains(station)) << "printed page 1";
                 EXPECT_FALSE(soll.last().contains(QStringLiteral("Trier"))) << "printed page 1";
+                QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+                EXPECT_TRUE(klima->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/oeffnen_") +
+                                               QString::fromStdString(name) + QLatin1Char('_') +
+                                               QString::fromLatin1(sp) + QStringLiteral(".png")));
             }
         }
     }
