@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace kelo {
 
 // The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081, U+008D,
@@ -40,6 +42,9 @@ bool readBytes(const std::string& path, std::string& out);
 // the way; it replaces the target only when everything was written and flushed to the disk.
 // On every failure, and when it is dropped before `abschliessen`, the target keeps its old
 // content and the temporary file is removed. `ursache` is the errno of the failing call.
+// A file that is replaced keeps its permission bits and, where the process may set them, its
+// owner and group; the temporary file never lets more people read than the target will. A new
+// file gets the usual mode (0666 less the umask).
 class SichereDatei {
 public:
     explicit SichereDatei(std::string ziel);
@@ -55,6 +60,7 @@ public:
 
 private:
     bool scheitern(int ursache);
+    bool rechteUebernehmen(const struct stat& alt);
     std::string ziel_, temp_;
     int fd_ = -1;
     int ursache_ = 0;
