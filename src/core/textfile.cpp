@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -318,6 +319,9 @@ std::string schreibgrund(int ursache, bool englisch) {
             return englisch ? "The disk is full." : "Der Datenträger ist voll.";
         case EROFS:
             return englisch ? "The disk is read-only." : "Der Datenträger ist schreibgeschützt.";
+        case EFBIG:
+            return englisch ? "The file would be larger than allowed here."
+                            : "Die Datei wäre größer als hier erlaubt.";
         default:
             return std::strerror(ursache);
     }
@@ -337,6 +341,8 @@ bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>
     }
     return writeBytesAtomic(path, bytes, error, ursache);
 }
+
+void dateigrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool fileExists(const std::string& path) {
     struct stat st {};

@@ -76,12 +76,17 @@ bool writeBytesAtomic(const std::string& path, std::string_view bytes, std::stri
                       int* ursache = nullptr);
 
 // Why a file could not be written, in the run's language: texts of our own for the common
-// causes (no permission, no such folder, a folder of that name, disk full, read-only), the
-// system's text for any other errno.
+// causes (no permission, no such folder, a folder of that name, disk full, read-only, larger
+// than the file-size limit), the system's text for any other errno.
 std::string schreibgrund(int ursache, bool englisch);
 // What a failure message says after its caption: the file, then on the next line why.
 // Without an errno (0) only the file.
 std::string schreibfehlerZeilen(const std::string& pfad, int ursache, bool englisch);
+
+// A write past the process's file-size limit (ulimit -f) would end the process with SIGXFSZ:
+// after this call it fails with EFBIG instead, and the save reports it like any other failure.
+// For the whole process; called once at start-up.
+void dateigrenzeAlsFehler();
 
 bool fileExists(const std::string& path);
 

@@ -6,7 +6,9 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/numbers.h"
@@ -264,7 +266,7 @@ TEST(SichereDatei, TheReasonInTheRunsLanguage) {
         {ENOSPC, "Der Datenträger ist voll.", "The disk is full."},
         {EDQUOT, "Der Datenträger ist voll.", "The disk is full."},
         {EROFS, "Der Datenträger ist schreibgeschützt.", "The disk is read-only."},
-        {EFBIG, std::strerror(EFBIG), std::strerror(EFBIG)},
+        {EFBIG, "Die Datei wäre größer als hier erlaubt.", "The file would be larger than allowed here."},
         {EIO, std::strerror(EIO), std::strerror(EIO)},
     };
     for (const Fall& f : faelle) {
@@ -375,4 +377,41 @@ TEST(SichereDatei, AReplacedFileKeepsItsOwnerAndGroup) {
     EXPECT_EQ(st.st_gid, 8765u);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(lesen(pfad), "neu");
+}
+
+// Under a file-size limit a write past it would end the process with SIGXFSZ. After the
+// start-up's call it is a failed write: EFBIG, the old file whole, nothing left behind. The
+// process runs on; without the call the system really ends it, so the limit is in force.
+TEST(SichereDatei, AFileSizeLimitIsAFailedWriteAndTheProgramRunsOn) {
+    const std::string dir = test::tempFolder("sicher_dateigrenze");
+    const std::string pfad = dir + "/alt.txt";
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(pfad, std::string(50, 'o'), err)) << err;
+    for (const bool abgeschaltet : {true, false}) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (abgeschaltet) dateigrenzeAlsFehler();
+            rlimit grenze{};
+            ::getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = 100;
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(2);
+            std::string fehler;
+            int ursache = 0;
+            const bool ok = writeBytesAtomic(pfad, std::string(400, 'x'), fehler, &ursache);
+            ::_exit(!ok && ursache == EFBIG ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        if (abgeschaltet) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        }
+        EXPECT_EQ(lesen(pfad), std::string(50, 'o'));
+        if (abgeschaltet) {
+            EXPECT_EQ(inhalt(dir), std::set<std::string>{"alt.txt"});
+        }
+    }
 }
