@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/textfile.h"
 #include "platform/controls.h"
 #include "platform/printdevice.h"
 
@@ -104,6 +106,25 @@ bool QtDialogs::printerSetup(PrintDevice& device) {
     if (!p) return false;
     QPrintDialog dlg(p, parent_);
     return dlg.exec() == QDialog::Accepted;
+}
+
+void Ablageort::gelungen(const QString& datei) {
+    letzte_ = datei;
+    name_.clear();
+}
+
+void Ablageort::gescheitert(const QString& datei) {
+    if (letzte_.isEmpty()) name_ = QFileInfo(datei).fileName();
+}
+
+QString Ablageort::datei(const std::string& startordner) const {
+    if (!letzte_.isEmpty()) return letzte_;
+    if (!name_.isEmpty()) return QString::fromStdString(joinPath(startordner, name_.toStdString()));
+    return QString::fromStdString(startordner);
+}
+
+QString Ablageort::ordner(const std::string& startordner) const {
+    return letzte_.isEmpty() ? QString::fromStdString(startordner) : QFileInfo(letzte_).path();
 }
 
 namespace {

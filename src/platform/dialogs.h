@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QFileDialog;
@@ -31,6 +32,25 @@ struct FileRequest {
     int filterIndex = 1;  // counted from 1
     QString startFolder;
     QString title;
+};
+
+// Where the save dialog of one kind of file starts. After a good save it offers that file
+// again. A file that could not be written is never offered: its folder could not take it and
+// may not even be listable (listing /proc can hang the dialog for good). After a failure the
+// dialog offers the last file saved well, or before any the failed file's name in the start
+// folder.
+class Ablageort {
+public:
+    void gelungen(const QString& datei);
+    void gescheitert(const QString& datei);
+    // The file the dialog offers; the start folder itself before any save.
+    QString datei(const std::string& startordner) const;
+    // For a dialog that offers no name: the folder of that file.
+    QString ordner(const std::string& startordner) const;
+
+private:
+    QString letzte_;  // the last file saved well
+    QString name_;    // before it, the name of a file that failed
 };
 
 class Dialogs {

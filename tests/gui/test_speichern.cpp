@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QLineEdit>
 #include <functional>
+#include <stdexcept>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -179,5 +181,43 @@ TEST(Speichern, AFileSizeLimitIsAFailedSaveOnEveryPath) {
             w.speichern(l, pfad);
             EXPECT_NE(lesen(pfad), "alt") << w.name;
         }
+    }
+}
+
+namespace {
+const Speicherweg& weg(const std::string& name) {
+    for (const Speicherweg& w : kWege)
+        if (name == w.name) return w;
+    throw std::invalid_argument(name);
+}
+}  // namespace
+
+// The save dialogs of the report, the temperature export and the PDF printout: a failure in a
+// folder that cannot take the file (/proc, which the dialog may hang listing) leads the next
+// dialog to the last file saved well, before any to the start folder; a good save offers its
+// own place again. The export offers no name, only the folder.
+TEST(Speichern, AfterAFailedSaveTheNextDialogStartsAtTheLastGoodFileOrTheStartFolder) {
+    const struct {
+        const char* weg;
+        const char* endung;
+        bool mitName;
+    } faelle[] = {{"report", ".rtf", true}, {"temperature export", ".txt", false}, {"PDF printout", ".pdf", true}};
+    for (const auto& f : faelle) {
+        const Speicherweg& w = weg(f.weg);
+        Lauf l("e", std::string("ablage_") + (f.endung + 1));
+        const QString start = QString::fromStdString(l.app->model().Startverzeichnis);
+        const std::string gescheitert = std::string("/proc/kelomira") + f.endung;
+        const std::string gut = l.dir + "/ablage/gut" + f.endung;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(l.dir + "/ablage")));
+        w.vorbereiten(l);
+        for (const std::string& pfad : {gescheitert, gut, gescheitert, gut}) w.speichern(l, pfad);
+        QStringList starts;
+        for (const FakeDialogs::Call& c : l.dialogs.calls)
+            if (c.kind == FakeDialogs::Call::Save) starts << c.file.startFolder;
+        const QString gutQ = QString::fromStdString(gut);
+        const QStringList erwartet =
+            f.mitName ? QStringList{start, start + QStringLiteral("/kelomira") + QLatin1String(f.endung), gutQ, gutQ}
+                      : QStringList{start, start, QFileInfo(gutQ).path(), QFileInfo(gutQ).path()};
+        EXPECT_EQ(starts, erwartet) << f.weg;
     }
 }
