@@ -12,6 +12,8 @@
 #include <vector>
 
 class QFileDialog;
+class QPrintDialog;
+class QPrinter;
 class QMessageBox;
 class QWidget;
 
@@ -96,6 +98,10 @@ QStringList fileFilters(const QString& filter);
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const QString& text, MsgButtons buttons,
                                              MsgIcon icon, const QString& title, bool secondDefault);
 std::unique_ptr<QFileDialog> buildFileDialog(QWidget* parent, const FileRequest& r, bool save);
+// The printer setup exactly as QtDialogs shows it: the printer and its properties, printing to
+// a file, but neither a choice of pages nor copies, which the document does not know. Sets the
+// printer to one copy of all pages, first page first.
+std::unique_ptr<QPrintDialog> buildPrinterSetup(QPrinter* printer, QWidget* parent);
 
 // Scripted dialogs for tests: every call is recorded; answers are taken from the queues in
 // order. Without a scripted answer a message box answers Cancel (YesNoCancel), No (YesNo) or
