@@ -262,10 +262,15 @@ void App::beschriftung_englisch(QWidget* frm) {
 
 bool App::sprache_speichern(const std::string& sp) {
     std::string fehler;
-    if (sprache_schreiben(model_.Programmpfad, sp, fehler)) return true;
+    int ursache = 0;
+    if (sprache_schreiben(model_.Programmpfad, sp, fehler, &ursache)) return true;
+    // The setting is written when a language is chosen or changed: the message speaks both.
+    std::string zeilen = schreibfehlerZeilen(sprachdatei(model_.Programmpfad), ursache, false);
+    if (ursache != 0 && schreibgrund(ursache, true) != schreibgrund(ursache, false))
+        zeilen += "\r\n" + schreibgrund(ursache, true);
     dialogs_->messageBox(QStringLiteral("Die Spracheinstellung konnte nicht gespeichert werden.\r"
                                         "The language setting could not be saved.\r\r") +
-                             QString::fromStdString(fehler),
+                             QString::fromStdString(zeilen),
                          MsgButtons::OK, MsgIcon::Exclamation);
     return false;
 }

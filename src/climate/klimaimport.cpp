@@ -211,6 +211,8 @@ void E_Klimaimport::listenFuellen() {
     for (ComboBox* c : Datenreihe) {
         c->clearList();
         for (const char* t : typen[en]) c->addEntry(QString::fromUtf8(t));
+        // The lists are as narrow as the grid's columns under them.
+        c->eintraegeEinpassen();
     }
     auto fuellen = [](ComboBox* c, const char* a, const char* b) {
         c->clearList();

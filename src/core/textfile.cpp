@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -237,18 +238,34 @@ bool SichereDatei::scheitern(int ursache) {
 bool SichereDatei::oeffnen() {
     if (fd_ >= 0) return true;
     ursache_ = 0;
+    // A file that is replaced keeps who may read it: the new one starts private (0600, before
+    // any byte is in it) and then gets the old one's owner, group and permission bits. A new
+    // file gets the usual mode, 0666 less the umask, from the system itself.
+    struct stat alt {};
+    const bool ersetzt = ::stat(ziel_.c_str(), &alt) == 0 && S_ISREG(alt.st_mode);
     // A name another program took in the meantime is no failure: the next one is tried.
     for (int versuch = 0; versuch < 100; ++versuch) {
         const std::string tmp = tempName(ziel_);
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ersetzt ? 0600 : 0666);
         if (fd >= 0) {
             fd_ = fd;
             temp_ = tmp;
-            return true;
+            return !ersetzt || rechteUebernehmen(alt);
         }
         if (errno != EEXIST) return scheitern(errno);
     }
     return scheitern(EEXIST);
+}
+
+bool SichereDatei::rechteUebernehmen(const struct stat& alt) {
+    // Owner and group where the process may set them (root both, the owner a group of his
+    // own); else the new file stays ours, with the same bits. The owner goes first: a change
+    // of owner may clear bits that the mode then sets.
+    if (::fchown(fd_, alt.st_uid, alt.st_gid) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), alt.st_gid);
+    // Only the read, write and execute bits: the set-id and sticky bits belong to the old
+    // content, not to what replaces it.
+    if (::fchmod(fd_, alt.st_mode & 0777) != 0) return scheitern(errno);
+    return true;
 }
 
 bool SichereDatei::schreiben(std::string_view bytes) {
@@ -302,6 +319,9 @@ std::string schreibgrund(int ursache, bool englisch) {
             return englisch ? "The disk is full." : "Der Datenträger ist voll.";
         case EROFS:
             return englisch ? "The disk is read-only." : "Der Datenträger ist schreibgeschützt.";
+        case EFBIG:
+            return englisch ? "The file would be larger than allowed here."
+                            : "Die Datei wäre größer als hier erlaubt.";
         default:
             return std::strerror(ursache);
     }
@@ -321,6 +341,8 @@ bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>
     }
     return writeBytesAtomic(path, bytes, error, ursache);
 }
+
+void dateigrenzeAlsFehler() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool fileExists(const std::string& path) {
     struct stat st {};

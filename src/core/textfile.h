@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace kelo {
 
 // The five bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081, U+008D,
@@ -40,6 +42,9 @@ bool readBytes(const std::string& path, std::string& out);
 // the way; it replaces the target only when everything was written and flushed to the disk.
 // On every failure, and when it is dropped before `abschliessen`, the target keeps its old
 // content and the temporary file is removed. `ursache` is the errno of the failing call.
+// A file that is replaced keeps its permission bits and, where the process may set them, its
+// owner and group; the temporary file never lets more people read than the target will. A new
+// file gets the usual mode (0666 less the umask).
 class SichereDatei {
 public:
     explicit SichereDatei(std::string ziel);
@@ -55,6 +60,7 @@ public:
 
 private:
     bool scheitern(int ursache);
+    bool rechteUebernehmen(const struct stat& alt);
     std::string ziel_, temp_;
     int fd_ = -1;
     int ursache_ = 0;
@@ -70,12 +76,17 @@ bool writeBytesAtomic(const std::string& path, std::string_view bytes, std::stri
                       int* ursache = nullptr);
 
 // Why a file could not be written, in the run's language: texts of our own for the common
-// causes (no permission, no such folder, a folder of that name, disk full, read-only), the
-// system's text for any other errno.
+// causes (no permission, no such folder, a folder of that name, disk full, read-only, larger
+// than the file-size limit), the system's text for any other errno.
 std::string schreibgrund(int ursache, bool englisch);
 // What a failure message says after its caption: the file, then on the next line why.
 // Without an errno (0) only the file.
 std::string schreibfehlerZeilen(const std::string& pfad, int ursache, bool englisch);
+
+// A write past the process's file-size limit (ulimit -f) would end the process with SIGXFSZ:
+// after this call it fails with EFBIG instead, and the save reports it like any other failure.
+// For the whole process; called once at start-up.
+void dateigrenzeAlsFehler();
 
 bool fileExists(const std::string& path);
 

@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -169,6 +172,41 @@ void ComboBox::setListIndex(int i) {
 void ComboBox::clearList() {
     const QSignalBlocker block(this);
     clear();
+}
+
+int ComboBox::breitesterEintrag(const QFont& f) const {
+    const QFontMetrics fm(f);
+    int b = 0;
+    for (int i = 0; i < count(); ++i) b = std::max(b, fm.horizontalAdvance(itemText(i).trimmed()));
+    return b;
+}
+
+void ComboBox::eintraegeEinpassen() {
+    if (!eingepasst_) volleSchrift_ = font();
+    eingepasst_ = true;
+    // Where the style draws the chosen entry: the field beside the arrow, one pixel in.
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const int feld =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width() - 2;
+    QFont f = volleSchrift_;
+    int groesse = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    while (groesse > 6 && breitesterEintrag(f) > feld) f.setPixelSize(--groesse);
+    setFont(f);
+    for (int i = 0; i < count(); ++i) setItemData(i, volleSchrift_, Qt::FontRole);
+}
+
+void ComboBox::showPopup() {
+    QComboBox::showPopup();
+    if (!eingepasst_) return;
+    // Qt makes the opened list as wide as a list box whose field holds every entry, measured
+    // in the field's font: the entries are in the full size, so it takes that measure.
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const int noetig =
+        style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(breitesterEintrag(volleSchrift_), 0), this).width();
+    QWidget* fenster = view()->window();
+    if (fenster->width() < noetig) fenster->resize(noetig, fenster->height());
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent, const QString& name)

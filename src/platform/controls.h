@@ -74,8 +74,18 @@ public:
     void setListIndex(int i);
     int listCount() const { return count(); }
     void clearList();
+    // For a list narrower than its longest entry: its field shows the entries in the largest
+    // smaller size at which every one fits whole, while the opened list keeps the full size and
+    // is as wide as its entries need. Call it after filling the list.
+    void eintraegeEinpassen();
+    void showPopup() override;
 signals:
     void Click();
+
+private:
+    int breitesterEintrag(const QFont& f) const;
+    QFont volleSchrift_;
+    bool eingepasst_ = false;
 };
 
 class OptionButton : public QRadioButton {

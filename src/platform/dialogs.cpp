@@ -1,11 +1,17 @@
 #include "platform/dialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTabWidget>
 
+#include "core/textfile.h"
 #include "platform/controls.h"
 #include "platform/printdevice.h"
 
@@ -99,11 +105,83 @@ std::optional<QString> QtDialogs::saveFile(const FileRequest& r) {
     return runFileDialog(parent_, r, true);
 }
 
+namespace {
+
+// The printer setup: the document is always printed whole, once, first page first, so the
+// dialog offers no choice of pages and no copies. The platform's dialog brings back its page
+// range (handled by the print server) and its copy settings whenever it is shown, whatever its
+// options say: they are taken out after each show, with the tab that holds them.
+class Druckereinrichtung : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void setVisible(bool sichtbar) override {
+        QPrintDialog::setVisible(sichtbar);
+        if (!sichtbar) return;
+        std::vector<QWidget*> weg;
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (!kNichtAngeboten.contains(w->objectName())) continue;
+            // The frame around a choice holds only its parts and its caption; it goes with it.
+            QWidget* teil = w;
+            for (QWidget* a = w->parentWidget(); a && a != this; a = a->parentWidget())
+                if (qobject_cast<QGroupBox*>(a)) teil = a;
+            teil->hide();
+            weg.push_back(teil);
+        }
+        // A tab left with nothing to show goes too.
+        for (QTabWidget* reiter : findChildren<QTabWidget*>())
+            for (int i = reiter->count() - 1; i >= 0; --i) {
+                QWidget* seite = reiter->widget(i);
+                const bool betroffen = std::any_of(weg.begin(), weg.end(), [&](QWidget* w) { return seite->isAncestorOf(w); });
+                const QList<QWidget*> teile = seite->findChildren<QWidget*>();
+                const bool leer = std::none_of(teile.begin(), teile.end(), [&](QWidget* w) { return w->isVisibleTo(seite); });
+                if (betroffen && leer) reiter->removeTab(i);
+            }
+    }
+
+private:
+    inline static const QStringList kNichtAngeboten = {
+        QStringLiteral("printRange"),       QStringLiteral("pagesRadioButton"), QStringLiteral("printCurrentPage"),
+        QStringLiteral("printSelection"),   QStringLiteral("pageSetCombo"),     QStringLiteral("copies"),
+        QStringLiteral("collate"),          QStringLiteral("reverse")};
+};
+
+}  // namespace
+
+std::unique_ptr<QPrintDialog> buildPrinterSetup(QPrinter* printer, QWidget* parent) {
+    // What the dialog no longer offers is set on the printer as the document prints it.
+    printer->setPrintRange(QPrinter::AllPages);
+    printer->setFromTo(0, 0);
+    printer->setCopyCount(1);
+    printer->setCollateCopies(true);
+    printer->setPageOrder(QPrinter::FirstPageFirst);
+    auto dlg = std::make_unique<Druckereinrichtung>(printer, parent);
+    dlg->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return dlg;
+}
+
 bool QtDialogs::printerSetup(PrintDevice& device) {
     QPrinter* p = device.printer();
     if (!p) return false;
-    QPrintDialog dlg(p, parent_);
-    return dlg.exec() == QDialog::Accepted;
+    return buildPrinterSetup(p, parent_)->exec() == QDialog::Accepted;
+}
+
+void Ablageort::gelungen(const QString& datei) {
+    letzte_ = datei;
+    name_.clear();
+}
+
+void Ablageort::gescheitert(const QString& datei) {
+    if (letzte_.isEmpty()) name_ = QFileInfo(datei).fileName();
+}
+
+QString Ablageort::datei(const std::string& startordner) const {
+    if (!letzte_.isEmpty()) return letzte_;
+    if (!name_.isEmpty()) return QString::fromStdString(joinPath(startordner, name_.toStdString()));
+    return QString::fromStdString(startordner);
+}
+
+QString Ablageort::ordner(const std::string& startordner) const {
+    return letzte_.isEmpty() ? QString::fromStdString(startordner) : QFileInfo(letzte_).path();
 }
 
 namespace {

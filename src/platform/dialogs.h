@@ -8,9 +8,12 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QFileDialog;
+class QPrintDialog;
+class QPrinter;
 class QMessageBox;
 class QWidget;
 
@@ -31,6 +34,25 @@ struct FileRequest {
     int filterIndex = 1;  // counted from 1
     QString startFolder;
     QString title;
+};
+
+// Where the save dialog of one kind of file starts. After a good save it offers that file
+// again. A file that could not be written is never offered: its folder could not take it and
+// may not even be listable (listing /proc can hang the dialog for good). After a failure the
+// dialog offers the last file saved well, or before any the failed file's name in the start
+// folder.
+class Ablageort {
+public:
+    void gelungen(const QString& datei);
+    void gescheitert(const QString& datei);
+    // The file the dialog offers; the start folder itself before any save.
+    QString datei(const std::string& startordner) const;
+    // For a dialog that offers no name: the folder of that file.
+    QString ordner(const std::string& startordner) const;
+
+private:
+    QString letzte_;  // the last file saved well
+    QString name_;    // before it, the name of a file that failed
 };
 
 class Dialogs {
@@ -76,6 +98,10 @@ QStringList fileFilters(const QString& filter);
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget* parent, const QString& text, MsgButtons buttons,
                                              MsgIcon icon, const QString& title, bool secondDefault);
 std::unique_ptr<QFileDialog> buildFileDialog(QWidget* parent, const FileRequest& r, bool save);
+// The printer setup exactly as QtDialogs shows it: the printer and its properties, printing to
+// a file, but neither a choice of pages nor copies, which the document does not know. Sets the
+// printer to one copy of all pages, first page first.
+std::unique_ptr<QPrintDialog> buildPrinterSetup(QPrinter* printer, QWidget* parent);
 
 // Scripted dialogs for tests: every call is recorded; answers are taken from the queues in
 // order. Without a scripted answer a message box answers Cancel (YesNoCancel), No (YesNo) or

@@ -19,6 +19,10 @@ public:
     QString currentFile() const { return file_; }
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    // Escape closes the window, as it closes the program's other windows of its kind.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QTextBrowser* browser_;
     QString file_;

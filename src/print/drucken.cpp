@@ -175,7 +175,7 @@ void Drucken::Ausdrucken(int16_t) {
         for (const QString& z : doc.ZeilenListe) ZeilenListe->addItem(z);
     }
     if (d.fehler().isEmpty()) {
-        if (inDatei) letzteDatei_ = d.ausgabedatei();
+        if (inDatei) pdfOrt_.gelungen(d.ausgabedatei());
         return;
     }
     const bool en = app_.model().Sprache == "e";
@@ -184,14 +184,12 @@ void Drucken::Ausdrucken(int16_t) {
                                   QString::fromStdString(schreibfehlerZeilen(d.fehler().toStdString(),
                                                                              d.fehlerUrsache(), en)),
                               MsgButtons::OK, MsgIcon::Exclamation);
-    // The next file dialog, ours or the platform's, would start from the failed file, in a
-    // folder that could not take it and may not even be listable (reading /proc can hang).
-    // It starts from the last file printed into instead, or offers the name in the start folder.
-    const QString name = QFileInfo(d.ausgabedatei()).fileName();
-    if (inDatei && !name.isEmpty())
-        d.setAusgabedatei(!letzteDatei_.isEmpty()
-                              ? letzteDatei_
-                              : QString::fromStdString(joinPath(app_.model().Startverzeichnis, name.toStdString())));
+    // The next file dialog, ours or the platform's, starts from the printer's file: not from
+    // the failed one.
+    if (inDatei && !QFileInfo(d.ausgabedatei()).fileName().isEmpty()) {
+        pdfOrt_.gescheitert(d.ausgabedatei());
+        d.setAusgabedatei(pdfOrt_.datei(app_.model().Startverzeichnis));
+    }
 }
 
 }  // namespace kelo

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/dialogs.h"
 #include "print/dokument.h"
 #include "shell/englisch.h"
 
@@ -50,8 +51,8 @@ private:
     // A file named in the platform's print dialog, which asked about replacing it there: the
     // next printout goes into it without asking again.
     bool dateiAusDialog_ = false;
-    // The last PDF file a printout went into, empty before the first.
-    QString letzteDatei_;
+    // Where the next PDF file is offered after a printout into a file failed.
+    Ablageort pdfOrt_;
 };
 
 }  // namespace kelo

@@ -164,17 +164,19 @@ void A_Report::Command_Speichern_Click() {
         r.filter = QStringLiteral("Rich Text Format (*.rtf)|*.rtf");
         r.filterIndex = 1;
         // The dialog offers the file of the previous save again.
-        r.startFolder = rtfDatei_.isEmpty() ? q(app_.model().Startverzeichnis) : rtfDatei_;
+        r.startFolder = rtfOrt_.datei(app_.model().Startverzeichnis);
         const std::optional<QString> gewaehlt = app_.dialogs().saveFile(r);
         if (gewaehlt) {
             QString pfad = *gewaehlt;
             if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".rtf");
-            rtfDatei_ = pfad;
             // The whole report; the page on screen stays as it is.
             report_schreiben(0);
             std::string fehler;
             int ursache = 0;
-            if (!report_speichern(s(pfad), Reporttext, fehler, &ursache)) {
+            if (report_speichern(s(pfad), Reporttext, fehler, &ursache)) {
+                rtfOrt_.gelungen(pfad);
+            } else {
+                rtfOrt_.gescheitert(pfad);
                 const bool en = app_.model().Sprache == "e";
                 app_.dialogs().messageBox(
                     (en ? QStringLiteral("The report could not be saved:\r\n")
@@ -212,14 +214,18 @@ void A_Report::temperaturverlauf_exportieren() {
         FileRequest r;
         r.filter = QStringLiteral("Textdatei (*.txt)|*.txt");
         r.filterIndex = 1;
-        r.startFolder = q(m.Startverzeichnis);  // no file name offered: each export names its own
+        // No file name offered, each export names its own: the folder of the last export.
+        r.startFolder = txtOrt_.ordner(m.Startverzeichnis);
         const std::optional<QString> gewaehlt = app_.dialogs().saveFile(r);
         if (!gewaehlt || gewaehlt->isEmpty()) return;
         // The name is used as typed; an existing file is replaced only when the user agrees.
         if (!app_.ersetzen_erlaubt(*gewaehlt)) continue;
         std::string fehler;
         int ursache = 0;
-        if (!writeTextFileAtomic(s(*gewaehlt), temperaturexport_zeilen(m), fehler, &ursache)) {
+        if (writeTextFileAtomic(s(*gewaehlt), temperaturexport_zeilen(m), fehler, &ursache)) {
+            txtOrt_.gelungen(*gewaehlt);
+        } else {
+            txtOrt_.gescheitert(*gewaehlt);
             const bool en = m.Sprache == "e";
             app_.dialogs().messageBox(
                 (en ? QStringLiteral("The temperature values could not be saved:\r\n")

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/report.h"
+#include "platform/dialogs.h"
 #include "shell/englisch.h"
 
 class QLineEdit;
@@ -67,8 +68,8 @@ private:
     void markieren(int index);
 
     App& app_;
-    // The file of the last save: the Save As dialog offers it again.
-    QString rtfDatei_;
+    // Where the save dialogs of the report and of the temperature export start.
+    Ablageort rtfOrt_, txtOrt_;
 };
 
 }  // namespace kelo

@@ -38,8 +38,9 @@ std::string sprache_aus_datei(const std::string& programmpfad) {
     return field;
 }
 
-bool sprache_schreiben(const std::string& programmpfad, const std::string& sp, std::string& fehler) {
-    return writeTextFileAtomic(sprachdatei(programmpfad), {sp}, fehler);
+bool sprache_schreiben(const std::string& programmpfad, const std::string& sp, std::string& fehler,
+                       int* ursache) {
+    return writeTextFileAtomic(sprachdatei(programmpfad), {sp}, fehler, ursache);
 }
 
 bool qt_sprache_setzen(const std::string& sp, const std::string& ordner) {

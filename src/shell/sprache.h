@@ -21,8 +21,10 @@ bool datei_existiert(const std::string& pfad);
 // comma or the line end, quotes removed). Empty when the file is missing or empty.
 std::string sprache_aus_datei(const std::string& programmpfad);
 
-// Writes the setting file whole: the code and CR LF. False, with the reason, when it fails.
-bool sprache_schreiben(const std::string& programmpfad, const std::string& sp, std::string& fehler);
+// Writes the setting file whole: the code and CR LF. False, with the reason, when it fails;
+// `ursache` (when given) receives its errno.
+bool sprache_schreiben(const std::string& programmpfad, const std::string& sp, std::string& fehler,
+                       int* ursache = nullptr);
 
 // Qt's own texts of the run (the buttons of message boxes, the buttons, labels and column
 // headings of file dialogs, the print dialog, the context menus of text boxes) in the run's

@@ -6,7 +6,10 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/numbers.h"
 #include "core/textfile.h"
@@ -263,7 +266,7 @@ TEST(SichereDatei, TheReasonInTheRunsLanguage) {
         {ENOSPC, "Der Datenträger ist voll.", "The disk is full."},
         {EDQUOT, "Der Datenträger ist voll.", "The disk is full."},
         {EROFS, "Der Datenträger ist schreibgeschützt.", "The disk is read-only."},
-        {EFBIG, std::strerror(EFBIG), std::strerror(EFBIG)},
+        {EFBIG, "Die Datei wäre größer als hier erlaubt.", "The file would be larger than allowed here."},
         {EIO, std::strerror(EIO), std::strerror(EIO)},
     };
     for (const Fall& f : faelle) {
@@ -272,4 +275,143 @@ TEST(SichereDatei, TheReasonInTheRunsLanguage) {
     }
     EXPECT_EQ(schreibfehlerZeilen("/a/b.kmo", EROFS, false), "/a/b.kmo\r\nDer Datenträger ist schreibgeschützt.");
     EXPECT_EQ(schreibfehlerZeilen("/a/b.kmo", 0, true), "/a/b.kmo");
+}
+
+namespace {
+
+mode_t rechte(const std::string& pfad) {
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Sets the umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t m) : alt_(::umask(m)) {}
+    ~Umask() { ::umask(alt_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t alt_;
+};
+
+}  // namespace
+
+// A replaced file keeps who may read and write it, whatever the umask would give a new file;
+// the set-id and sticky bits are not carried over to new content.
+TEST(SichereDatei, AReplacedFileKeepsItsPermissionBits) {
+    const std::string dir = test::tempFolder("sicher_rechte");
+    const Umask umask(022);
+    struct Fall {
+        mode_t vorher, nachher;
+    };
+    const Fall faelle[] = {{0600, 0600}, {0640, 0640}, {0604, 0604}, {0755, 0755},
+                           {0444, 0444}, {0666, 0666}, {0000, 0000}, {04755, 0755}, {01644, 0644}};
+    std::string err;
+    for (const Fall& f : faelle) {
+        const std::string pfad = dir + "/p.kmo";
+        ASSERT_TRUE(writeBytesAtomic(pfad, "alt", err)) << err;
+        ASSERT_EQ(::chmod(pfad.c_str(), f.vorher), 0);
+        ASSERT_TRUE(writeBytesAtomic(pfad, "neu", err)) << err;
+        EXPECT_EQ(rechte(pfad), f.nachher) << std::oct << f.vorher;
+        EXPECT_EQ(lesen(pfad), "neu");
+        EXPECT_EQ(inhalt(dir), std::set<std::string>{"p.kmo"});
+        ::unlink(pfad.c_str());
+    }
+}
+
+// While the new content is written, its file lets nobody read it who may not read the target.
+TEST(SichereDatei, TheTemporaryFileIsNeverMoreOpenThanTheTarget) {
+    const std::string dir = test::tempFolder("sicher_rechte_temp");
+    const Umask umask(0);
+    std::string err;
+    for (const mode_t ziel : {mode_t(0600), mode_t(0640), mode_t(0400)}) {
+        const std::string pfad = dir + "/geheim.kmo";
+        ASSERT_TRUE(writeBytesAtomic(pfad, "alt", err)) << err;
+        ASSERT_EQ(::chmod(pfad.c_str(), ziel), 0);
+        SichereDatei d(pfad);
+        ASSERT_TRUE(d.oeffnen());
+        auto nichtOffener = [&] {
+            for (const std::string& n : inhalt(dir)) {
+                if (n == "geheim.kmo") continue;
+                EXPECT_EQ(rechte(dir + "/" + n) & ~ziel, 0u) << std::oct << rechte(dir + "/" + n);
+            }
+        };
+        nichtOffener();
+        ASSERT_TRUE(d.schreiben("neu"));
+        nichtOffener();
+        ASSERT_TRUE(d.abschliessen());
+        EXPECT_EQ(rechte(pfad), ziel);
+        ::unlink(pfad.c_str());
+    }
+}
+
+// A new file gets the mode every program gives a new file: 0666 less the umask.
+TEST(SichereDatei, ANewFileGetsTheUsualMode) {
+    const std::string dir = test::tempFolder("sicher_rechte_neu");
+    std::string err;
+    for (const mode_t maske : {mode_t(022), mode_t(077), mode_t(002), mode_t(0)}) {
+        const std::string pfad = dir + "/neu" + std::to_string(maske) + ".txt";
+        {
+            const Umask umask(maske);
+            ASSERT_TRUE(writeBytesAtomic(pfad, "neu", err)) << err;
+        }
+        EXPECT_EQ(rechte(pfad), 0666 & ~maske) << std::oct << maske;
+    }
+}
+
+// Owner and group stay as they were where the process may set them: root may set both.
+TEST(SichereDatei, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const std::string dir = test::tempFolder("sicher_besitzer");
+    const std::string pfad = dir + "/fremd.kmo";
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(pfad, "alt", err)) << err;
+    ASSERT_EQ(::chown(pfad.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0640), 0);
+    ASSERT_TRUE(writeBytesAtomic(pfad, "neu", err)) << err;
+    struct stat st {};
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(lesen(pfad), "neu");
+}
+
+// Under a file-size limit a write past it would end the process with SIGXFSZ. After the
+// start-up's call it is a failed write: EFBIG, the old file whole, nothing left behind. The
+// process runs on; without the call the system really ends it, so the limit is in force.
+TEST(SichereDatei, AFileSizeLimitIsAFailedWriteAndTheProgramRunsOn) {
+    const std::string dir = test::tempFolder("sicher_dateigrenze");
+    const std::string pfad = dir + "/alt.txt";
+    std::string err;
+    ASSERT_TRUE(writeBytesAtomic(pfad, std::string(50, 'o'), err)) << err;
+    for (const bool abgeschaltet : {true, false}) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (abgeschaltet) dateigrenzeAlsFehler();
+            rlimit grenze{};
+            ::getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = 100;
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(2);
+            std::string fehler;
+            int ursache = 0;
+            const bool ok = writeBytesAtomic(pfad, std::string(400, 'x'), fehler, &ursache);
+            ::_exit(!ok && ursache == EFBIG ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        if (abgeschaltet) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        }
+        EXPECT_EQ(lesen(pfad), std::string(50, 'o'));
+        if (abgeschaltet) {
+            EXPECT_EQ(inhalt(dir), std::set<std::string>{"alt.txt"});
+        }
+    }
 }

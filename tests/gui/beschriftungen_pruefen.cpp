@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <cstdlib>
@@ -239,6 +240,27 @@ std::string beschreibung(QWidget* w, const Text& t) {
     return (nameVon(w) + QStringLiteral(" \"") + t.inhalt + QStringLiteral("\"")).toStdString();
 }
 
+// A list box that drops down shows the chosen entry in its field: every entry it holds must
+// fit there, since the user may choose any. The field is where the style draws the text.
+void listeneintraegePruefen(QComboBox* c, std::vector<std::string>& maengel) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    const QRect feld = c->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                           .adjusted(1, 0, -1, 0);
+    const QFontMetrics fm = c->fontMetrics();
+    for (int i = 0; i < c->count(); ++i) {
+        const QString text = c->itemText(i);
+        const int breite = fm.horizontalAdvance(text) - leerAmEnde(fm, text) - leerAmAnfang(fm, text);
+        if (breite > feld.width())
+            maengel.push_back((nameVon(c) + QStringLiteral(" entry \"") + text + QStringLiteral("\"")).toStdString() +
+                              " needs " + std::to_string(breite) + " px, its field shows " +
+                              std::to_string(feld.width()));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> beschriftungsMaengel(QWidget* fenster, const QStringList& ausgenommen) {
@@ -260,6 +282,7 @@ std::vector<std::string> beschriftungsMaengel(QWidget* fenster, const QStringLis
                                       std::to_string(flaeche.height()));
             continue;
         }
+        if (auto* c = qobject_cast<QComboBox*>(w)) listeneintraegePruefen(c, maengel);
         Text t;
         if (!textVon(w, t)) continue;
         const QRect& f = t.flaeche;

@@ -1,6 +1,7 @@
 // A check for any window of the program: every shown caption (labels, frames, check boxes,
-// option buttons, push buttons) measured with the font it is drawn in, and the controls that
-// lie over its text. Call it on a window in the state to check (both languages, each panel).
+// option buttons, push buttons, the entries of drop-down lists) measured with the font it is
+// drawn in, and the controls that lie over its text. Call it on a window in the state to check
+// (both languages, each panel).
 #pragma once
 
 #include <QStringList>
@@ -20,7 +21,8 @@ namespace kelo::test {
 //    (covered); lines, pictures and labels count only with the pixels they draw, opaque
 //    controls with their whole rectangle;
 //  - its text runs into the caption or the clearly drawn border of the frame that holds it;
-//  - a text printed on a picture runs past the picture's drawing area.
+//  - a text printed on a picture runs past the picture's drawing area;
+//  - an entry of a drop-down list is wider than the field that shows the chosen entry.
 // A pixel counts as drawn when it differs clearly from the ground (the style's faint frame
 // lines do not).
 // Controls named in `ausgenommen` are neither checked nor counted as covering.

@@ -20,7 +20,12 @@
 #include "core/uebersicht.h"
 #include "shell/haupt.h"
 #include <QAction>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QGroupBox>
+#include <QPrintDialog>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -1658,5 +1663,80 @@ TEST(DruckPdf, ExtremeProjectsPrintWholeTickLabels) {
         druckeAlsBilder(p, *pdf, name, 3, 8, 150);
         for (int s = 3; s <= 8; ++s)
             EXPECT_FALSE(QImage(bildordner() + name + QStringLiteral("-%1.png").arg(s)).isNull()) << f.name << " " << s;
+    }
+}
+
+namespace {
+
+// The texts a dialog shows the user, without mnemonic marks: captions, labels, frames and tabs.
+QStringList sichtbareTexte(QWidget* dialog) {
+    QStringList texte;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dialog)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texte << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) texte << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texte << g->title();
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) texte << t->tabText(i);
+    }
+    for (QString& t : texte) t.remove(QLatin1Char('&'));
+    return texte;
+}
+
+}  // namespace
+
+// The printer setup behind "Auswählen" / "Change" offers the printer, its properties and a
+// file, but no choice of pages and no copies: the document always prints whole, once, first
+// page first, and a printer set otherwise before is set so. Each show of the dialog, with its
+// options unfolded as a user unfolds them, in both languages.
+TEST(Druckereinrichtung, OffersNeitherPagesNorCopies) {
+    const QStringList kNamen = {QStringLiteral("printRange"),  QStringLiteral("pagesRadioButton"),
+                                QStringLiteral("printCurrentPage"), QStringLiteral("printSelection"),
+                                QStringLiteral("from"),        QStringLiteral("to"),
+                                QStringLiteral("pagesLineEdit"), QStringLiteral("pageSetCombo"),
+                                QStringLiteral("copies"),      QStringLiteral("collate"),
+                                QStringLiteral("reverse")};
+    const QStringList kTexte = {QStringLiteral("Page"),   QStringLiteral("Selection"), QStringLiteral("Cop"),
+                                QStringLiteral("Collate"), QStringLiteral("Reverse"),  QStringLiteral("range")};
+    for (const char* sp : {"d", "e"}) {
+        Druckprogramm p(std::string("einrichtung_") + sp, sp);
+        QPrinter drucker;
+        drucker.setCopyCount(3);
+        drucker.setCollateCopies(false);
+        drucker.setPageOrder(QPrinter::LastPageFirst);
+        drucker.setPrintRange(QPrinter::PageRange);
+        drucker.setFromTo(2, 2);
+        const std::unique_ptr<QPrintDialog> dlg = buildPrinterSetup(&drucker, nullptr);
+        for (auto o : {QAbstractPrintDialog::PrintPageRange, QAbstractPrintDialog::PrintSelection,
+                       QAbstractPrintDialog::PrintCurrentPage, QAbstractPrintDialog::PrintCollateCopies})
+            EXPECT_FALSE(dlg->testOption(o)) << o;
+        EXPECT_TRUE(dlg->testOption(QAbstractPrintDialog::PrintToFile));
+        for (int mal = 1; mal <= 2; ++mal) {
+            dlg->show();
+            if (mal == 1) {
+                auto* knoepfe = dlg->findChild<QDialogButtonBox*>();
+                ASSERT_TRUE(knoepfe);
+                for (QAbstractButton* b : knoepfe->buttons())
+                    if (knoepfe->buttonRole(b) == QDialogButtonBox::ResetRole) b->click();  // "Options >>"
+            }
+            QCoreApplication::processEvents();
+            // The options are open: the colour mode shows.
+            auto* farbe = dlg->findChild<QWidget*>(QStringLiteral("color"));
+            ASSERT_TRUE(farbe);
+            EXPECT_TRUE(farbe->isVisibleTo(dlg.get())) << sp << mal;
+            for (QWidget* w : dlg->findChildren<QWidget*>())
+                EXPECT_FALSE(kNamen.contains(w->objectName()) && w->isVisibleTo(dlg.get()))
+                    << sp << mal << " " << w->objectName().toStdString();
+            if (std::string(sp) == "e")
+                for (const QString& t : sichtbareTexte(dlg.get()))
+                    for (const QString& wort : kTexte)
+                        EXPECT_FALSE(t.contains(wort, Qt::CaseInsensitive)) << mal << " " << t.toStdString();
+            if (mal == 1) dlg->grab().save(bildordner() + QStringLiteral("druckereinrichtung_%1.png").arg(QLatin1String(sp)));
+            dlg->hide();
+        }
+        dlg->accept();
+        EXPECT_EQ(drucker.copyCount(), 1);
+        EXPECT_EQ(drucker.pageOrder(), QPrinter::FirstPageFirst);
+        EXPECT_EQ(drucker.printRange(), QPrinter::AllPages);
     }
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -607,6 +608,38 @@ TEST(KlimaImportFenster, Screenshots) {
         EXPECT_EQ(bild.width(), tw(13065));
         EXPECT_TRUE(bild.save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/klimaimport_") + QString::fromLatin1(sp) +
                               QStringLiteral(".png")));
+    }
+}
+
+// The column-type lists are as narrow as the grid's columns: their field shows every entry
+// whole in a smaller size where needed (the caption check measures it), and the opened list
+// shows the entries in the window's size, each whole: the list drawn wider shows nothing more
+// of any entry.
+TEST(KlimaImportFenster, ColumnTypeListsOpenWithTheirEntriesWholeInFullSize) {
+    QDir().mkpath(QStringLiteral(KELOMIRA_SCREENSHOT_DIR));
+    for (const char* sp : {"d", "e"}) {
+        Import i(sp, "gui_import_liste");
+        i.w->show();
+        const QFont voll = i.w->font();
+        for (ComboBox* c : i.w->Datenreihe) {
+            EXPECT_LE(c->font().pixelSize(), voll.pixelSize());
+            c->showPopup();
+            QAbstractItemView* liste = c->view();
+            for (int k = 0; k < c->count(); ++k)
+                EXPECT_EQ(qvariant_cast<QFont>(liste->model()->index(k, 0).data(Qt::FontRole)).pixelSize(),
+                          voll.pixelSize())
+                    << sp << " " << k;
+            const QImage offen = liste->viewport()->grab().toImage();
+            if (c == i.w->Datenreihe[1])
+                liste->window()->grab().save(QStringLiteral(KELOMIRA_SCREENSHOT_DIR "/klimaimport_liste_") +
+                                             QString::fromLatin1(sp) + QStringLiteral(".png"));
+            QWidget* fenster = liste->window();
+            fenster->resize(fenster->width() + 200, fenster->height());
+            const QImage breit = liste->viewport()->grab().toImage();
+            EXPECT_EQ(breit.copy(offen.rect()), offen) << sp << " " << c->objectName().toStdString();
+            c->hidePopup();
+        }
+        i.w->hide();
     }
 }
 

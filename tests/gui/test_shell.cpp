@@ -644,6 +644,31 @@ TEST(Hilfe, F1AndTheMenuOpenTheHelpOfTheRunsLanguage) {
     }
 }
 
+// Escape closes the help window, whether its text or the window holds the focus; other keys
+// and Escape with a modifier leave it open.
+TEST(Hilfe, EscapeClosesTheHelpWindow) {
+    const std::string dir = programmordner("hilfe_escape");
+    klimadatei(dir);
+    Lauf l(dir, QStringLiteral("d"));
+    l.app->starten();
+    l.haupt()->action(QStringLiteral("mnuQuestHilfe"))->trigger();
+    HelpViewer* h = l.app->hilfe();
+    ASSERT_NE(h, nullptr);
+    auto taste = [](QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QKeyEvent ev(QEvent::KeyPress, key, mod);
+        QApplication::sendEvent(w, &ev);
+    };
+    for (QWidget* fokus : {static_cast<QWidget*>(h->browser()), static_cast<QWidget*>(h)}) {
+        l.haupt()->action(QStringLiteral("mnuQuestHilfe"))->trigger();
+        ASSERT_TRUE(h->isVisible());
+        taste(fokus, Qt::Key_Down);
+        taste(fokus, Qt::Key_Escape, Qt::ShiftModifier);
+        EXPECT_TRUE(h->isVisible());
+        taste(fokus, Qt::Key_Escape);
+        EXPECT_FALSE(h->isVisible()) << fokus->metaObject()->className();
+    }
+}
+
 // --- Screenshots for the reviewer ---
 
 TEST(Bildschirmfotos, MainWindowStartWindowAndLanguageDialog) {
