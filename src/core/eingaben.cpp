@@ -71,16 +71,18 @@ const Verglasung& verglasung(int typ) {
     return kTabelle[typ >= 0 && typ < kVerglasungen ? typ : kSonstigeVerglasung];
 }
 
+void verglasungEintragen(int typ, float& Ug, float& g, float& Uf) {
+    if (typ < 0 || typ >= kSonstigeVerglasung) return;
+    Ug = kTabelle[typ].Ug;
+    g = kTabelle[typ].g;
+    Uf = kTabelle[typ].Uf;
+}
+
 void eingabenAngleichen(Model& m) {
     // The type lists fill their facade's bars from the glazing table; "others" keeps the
     // facade's values.
-    for (const Fassade* f : {&kNord, &kSued, &kOst, &kWest}) {
-        const int typ = m.*f->typ;
-        if (typ < 0 || typ >= kSonstigeVerglasung) continue;
-        m.*f->Ug = kTabelle[typ].Ug;
-        m.*f->g = kTabelle[typ].g;
-        m.*f->Uf = kTabelle[typ].Uf;
-    }
+    for (const Fassade* f : {&kNord, &kSued, &kOst, &kWest})
+        verglasungEintragen(m.*f->typ, m.*f->Ug, m.*f->g, m.*f->Uf);
     // With the same windows everywhere only the south facade's windows are shown, and its
     // lists and bars are copied to the other three.
     if (m.gleicheFenster)

@@ -42,6 +42,9 @@ struct Verglasung {
 inline constexpr int kVerglasungen = 8;
 inline constexpr int kSonstigeVerglasung = 7;  // "others": the values are the facade's own
 const Verglasung& verglasung(int typ);
+// A listed glazing type puts its glazing into the facade's fields; "others" (or no type)
+// leaves the facade's own values.
+void verglasungEintragen(int typ, float& Ug, float& g, float& Uf);
 
 // Brings the inputs of `m` to the values its windows hold (see above). Values must lie within
 // their controls' ranges.

@@ -84,8 +84,6 @@ using namespace eingabe;
 
 namespace {
 
-constexpr int kSonstiges = kSonstigeVerglasung;
-
 // Per facade (in the order of the facade buttons: north, south, east, west).
 struct FassadenDaten {
     char buchstabe;
@@ -293,11 +291,7 @@ void E_Fenster::fenster_typ_Click(int f) {
     m.geaendert = 1;
     const int i = pa.typ->listIndex();
     m.*d.typ = static_cast<int16_t>(i);
-    if (i >= 0 && i < kSonstiges) {
-        m.*d.Ug = verglasung(i).Ug;
-        m.*d.g = verglasung(i).g;
-        m.*d.Uf = verglasung(i).Uf;
-    }
+    verglasungEintragen(i, m.*d.Ug, m.*d.g, m.*d.Uf);
     {
         // One full recalculation for the whole choice: the bars' handlers compute only the
         // geometry meanwhile. The guard gives back the flag an outer writer holds.
@@ -328,7 +322,7 @@ void E_Fenster::wert_Change(int f, Familie k) {
     wertAnzeigen(f, k);
     if (k == Glas || k == Rahmen || k == Rahmenanteil) Uw_berechnen(f);
     // A bar the user moves holds the focus; its list then no longer names a glazing type.
-    if (k <= GWert && Visible() && codeSetzt_ == 0 && aktiverWertGleich(v)) pa.typ->setListIndex(kSonstiges);
+    if (k <= GWert && Visible() && codeSetzt_ == 0 && aktiverWertGleich(v)) pa.typ->setListIndex(kSonstigeVerglasung);
     kopierenUndRechnen(f, k);
 }
 
